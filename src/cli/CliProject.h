@@ -1,0 +1,21 @@
+#pragma once
+// Loading and saving the project a tav-cli command works on.
+
+#include <memory>
+#include <string>
+
+#include "cli/CliCommand.h"
+
+class CSurveyObject;
+
+// Reads the project at path (its file name set to the absolute path). On failure prints
+// "TAV: Файл <path> поврежден!" through the prompt and returns null. Reader warnings are shown
+// as messages.
+std::unique_ptr<CSurveyObject> LoadCliProject(CCliContext& context, const std::string& path);
+
+// Writes the object where the options say (-o FILE, or --in-place over the project path;
+// nowhere by default). Returns kExitDone, or kExitUsage after printing why writing failed.
+int SaveCliProject(CCliContext& context, const CSurveyObject& object, const std::string& projectPath);
+
+// Writes the object to path; kExitDone or kExitUsage after printing the reason.
+int WriteCliProject(CCliContext& context, const CSurveyObject& object, const std::string& path);

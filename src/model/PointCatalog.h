@@ -1,0 +1,40 @@
+#pragma once
+// CPointCatalog: the name-keyed catalogue of points (the control catalogue, and the design
+// catalogue). Names are exact, case-sensitive keys; an empty name and "#" are never keys.
+// Iteration follows the catalogue's map order (see CNameMap), not the order of insertion.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/NameMap.h"
+#include "model/ControlPoint.h"
+
+class CPointCatalog {
+public:
+    // Allows Lookup to create missing points; set in every object.
+    bool m_bAllowCreate = true;
+
+    // The point of that name; with create (and m_bAllowCreate) a missing name gets a new empty
+    // point. nullptr for an empty or "#" name.
+    CControlPoint* Lookup(std::string_view name, bool create = false);
+    const CControlPoint* Find(std::string_view name) const;
+    // Takes the point. False for an empty or "#" name (point discarded); an existing name
+    // keeps the existing point, discards the given one and returns true.
+    bool Add(std::unique_ptr<CControlPoint> point);
+    // Removes and deletes the point; false when absent.
+    bool Remove(std::string_view name);
+    // Renames a point; false when the new name is a null name or already taken.
+    bool Rename(std::string_view oldName, const std::string& newName);
+    void Clear() { m_Points.Clear(); }
+
+    size_t GetCount() const { return m_Points.GetCount(); }
+    // Points with the initial flag (0x001).
+    size_t CountInitial() const;
+    // The points in iteration order; valid until the catalogue changes.
+    const std::vector<CControlPoint*>& GetPoints() const { return m_Points.InOrder(); }
+
+private:
+    CNameMap<CControlPoint> m_Points;
+};
