@@ -177,6 +177,25 @@ void WriteVerticalAngle(CLineWriter& out, const CDistanceMeasurement& distance) 
         out.Missing();
 }
 
+// The fields that station rows and traverse rows share after their angle: the distance with
+// its vertical angle and error, the direction angle with its error, and the flag string (tape,
+// then the switched-off marks of the row's angle, its distance and its direction angle).
+void WriteMeasuredTail(CLineWriter& out, bool hasDistance, const CDistanceMeasurement& distance,
+                       bool hasAzimuth, const CAngleValue& azimuth, double azimuthError,
+                       uint16_t angleState, uint16_t azimuthState) {
+    if (hasDistance) out.Number(distance.m_dSlope);
+    else out.Missing();
+    WriteVerticalAngle(out, distance);
+    out.Number(distance.m_dError);
+    if (hasAzimuth) out.Angle(azimuth);
+    else out.Missing();
+    out.Number(azimuthError);
+    const char flags[] = {FlagChar(distance.m_nInstrument == CDistanceMeasurement::kTape),
+                          FlagChar(IsSwitchedOff(angleState)), FlagChar(IsSwitchedOff(distance.m_nState)),
+                          FlagChar(IsSwitchedOff(azimuthState))};
+    out.Raw(std::string_view(flags, sizeof flags));
+}
+
 void WritePlanTask(CLineWriter& out, const CPlanTask& task) {
     const char taskFlags[] = {'0', FlagChar(!task.m_bTaskFlag)};
     out.Line("<GG").Text(task.m_strName).Raw(std::string_view(taskFlags, sizeof taskFlags));
@@ -189,19 +208,10 @@ void WritePlanTask(CLineWriter& out, const CPlanTask& task) {
             .Flag(station.IsSwitchedOff());
         for (const CObservation& observation : station.m_Observations) {
             out.Line().Text(observation.m_strTarget).Angle(observation.m_Direction);
-            if (observation.m_bHasDistance) out.Number(observation.m_Distance.m_dSlope);
-            else out.Missing();
-            WriteVerticalAngle(out, observation.m_Distance);
-            out.Number(observation.m_Distance.m_dError);
-            if (observation.m_bHasAzimuth) out.Angle(observation.m_Azimuth);
-            else out.Missing();
-            out.Number(observation.m_dAzimuthError);
-            const char flags[] = {
-                FlagChar(observation.m_Distance.m_nInstrument == CDistanceMeasurement::kTape),
-                FlagChar(IsSwitchedOff(observation.m_nDirectionState)),
-                FlagChar(IsSwitchedOff(observation.m_Distance.m_nState)),
-                FlagChar(IsSwitchedOff(observation.m_nAzimuthState))};
-            out.Raw(std::string_view(flags, sizeof flags));
+            WriteMeasuredTail(out, observation.m_bHasDistance, observation.m_Distance,
+                              observation.m_bHasAzimuth, observation.m_Azimuth,
+                              observation.m_dAzimuthError, observation.m_nDirectionState,
+                              observation.m_nAzimuthState);
         }
     }
     for (const CTraverse& traverse : task.m_Traverses) {
@@ -215,18 +225,9 @@ void WritePlanTask(CLineWriter& out, const CPlanTask& task) {
             if (point.m_bHasAngle) out.Angle(point.m_Angle);
             else out.Missing();
             out.Number(point.m_dAngleError);
-            if (point.m_bHasDistance) out.Number(point.m_Distance.m_dSlope);
-            else out.Missing();
-            WriteVerticalAngle(out, point.m_Distance);
-            out.Number(point.m_Distance.m_dError);
-            if (point.m_bHasAzimuth) out.Angle(point.m_Azimuth);
-            else out.Missing();
-            out.Number(point.m_dAzimuthError);
-            const char flags[] = {FlagChar(point.m_Distance.m_nInstrument == CDistanceMeasurement::kTape),
-                                  FlagChar(IsSwitchedOff(point.m_nAngleState)),
-                                  FlagChar(IsSwitchedOff(point.m_Distance.m_nState)),
-                                  FlagChar(IsSwitchedOff(point.m_nAzimuthState))};
-            out.Raw(std::string_view(flags, sizeof flags));
+            WriteMeasuredTail(out, point.m_bHasDistance, point.m_Distance, point.m_bHasAzimuth,
+                              point.m_Azimuth, point.m_dAzimuthError, point.m_nAngleState,
+                              point.m_nAzimuthState);
         }
     }
 }
