@@ -6,3 +6,5 @@
 int RunInfoCommand(CCliContext& context);
 int RunPointsCommand(CCliContext& context);
 int RunConvertCommand(CCliContext& context);
+int RunApproxCommand(CCliContext& context);
+int RunInsertionCommand(CCliContext& context);

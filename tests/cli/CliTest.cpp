@@ -1,70 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "CliRunner.h"
 #include "support/TestData.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-struct CRun {
-    int m_nExit = -1;
-    std::string m_strOut;
-    std::string m_strErr;
-};
-
-std::string Quote(const std::string& word) {
-    std::string quoted = "'";
-    for (char c : word) quoted += (c == '\'') ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs tav-cli with a private settings store so that the user's own store is never touched.
-CRun RunCli(const std::vector<std::string>& args, const fs::path& settings) {
-    fs::path err = settings.parent_path() / "stderr.txt";
-    std::string command = Quote(TAV_CLI_PATH);
-    for (const auto& arg : args) command += " " + Quote(arg);
-    command += " --settings " + Quote(settings.string()) + " 2>" + Quote(err.string());
-    CRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.m_strOut.append(buffer, n);
-    int status = pclose(pipe);
-    run.m_nExit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.m_strErr = ReadText(err);
-    return run;
-}
-
-class CliTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_Dir = fs::temp_directory_path() / ("tav_cli_" + std::to_string(::getpid()));
-        fs::create_directories(m_Dir);
-        m_Settings = m_Dir / "settings.ini";
-    }
-    void TearDown() override { fs::remove_all(m_Dir); }
-    CRun Run(const std::vector<std::string>& args) { return RunCli(args, m_Settings); }
-
-    fs::path m_Dir;
-    fs::path m_Settings;
-};
-
 const std::string kSmall = TestDataPath("cli/small.tvb");
 }  // namespace
 
@@ -168,7 +114,7 @@ TEST_F(CliTest, HelpExplainsEveryCommand) {
 
 TEST_F(CliTest, ObjectSettingsOfAProjectReachTheChosenSettingsStore) {
     fs::path project = m_Dir / "errors.tvb";
-    std::ofstream(project, std::ios::binary) << "TVB V5.0\r\nx\r\n<OO 1\r\n<GO 2 3 0.0149 4 0133\r\n";
+    WriteText(project, "TVB V5.0\r\nx\r\n<OO 1\r\n<GO 2 3 0.0149 4 0133\r\n");
     ASSERT_EQ(Run({"info", project.string()}).m_nExit, 0);
     std::string ini = ReadText(m_Settings);
     for (const char* entry : {"DU%20Enabled=1", "Err%20Direct=2000", "Err%20PNP%20Ang=3000",

@@ -1,0 +1,75 @@
+// Building the planar network of a large project: a grid of 20,000 points in 100 tasks (one
+// task per grid row of 200 stations), each station observing its east, south and south-east
+// neighbours with directions and the first two with distances: 100,000 measurements.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "model/SurveyObject.h"
+#include "planar/PlanComputations.h"
+#include "planar/PlanNetwork.h"
+
+namespace {
+
+constexpr int kRows = 100;
+constexpr int kColumns = 200;
+
+std::string GridName(int row, int column) { return "пп" + std::to_string(row * kColumns + column + 1); }
+
+std::unique_ptr<CSurveyObject> MakeGridObject() {
+    auto object = std::make_unique<CSurveyObject>();
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column) {
+            CControlPoint* point = object->m_Points.Lookup(GridName(row, column), true);
+            point->m_dX = 1000.0 * row;
+            point->m_dY = 1000.0 * column;
+            if ((row + column) % 10 == 0) point->m_nFlags = 0x001;
+        }
+    for (int row = 0; row < kRows; ++row) {
+        CPlanTask* task = object->m_PlanTasks.Add(std::make_unique<CPlanTask>());
+        for (int column = 0; column < kColumns; ++column) {
+            auto station = std::make_unique<CStation>();
+            station->m_strName = GridName(row, column);
+            const int targets[3][2] = {{row, column + 1}, {row + 1, column}, {row + 1, column + 1}};
+            for (int k = 0; k < 3; ++k) {
+                // The edges of the grid observe back into it, so every station has three rows.
+                const int r = targets[k][0] < kRows ? targets[k][0] : row - 1;
+                const int c = targets[k][1] < kColumns ? targets[k][1] : column - 1;
+                CObservation& observation = station->m_Observations.emplace_back();
+                observation.m_strTarget = GridName(r, c);
+                observation.m_Direction.SetDms(45 * k, 10, 20.5);
+                if (k < 2) {
+                    observation.m_bHasDistance = true;
+                    observation.m_Distance.m_dSlope = 1000.0;
+                    observation.m_Distance.m_dHorizontal = 1000.0;
+                }
+            }
+            task->m_Stations.Add(std::move(station));
+        }
+    }
+    return object;
+}
+
+void BM_BuildPlanNetwork(benchmark::State& state) {
+    const std::unique_ptr<CSurveyObject> object = MakeGridObject();
+    size_t points = 0;
+    size_t sides = 0;
+    for (auto _ : state) {
+        std::unique_ptr<CPlanNetwork> network = BuildPlanNetwork(*object, 1, kRows, nullptr);
+        // The walks are part of every computation on the network.
+        points = network->Points().size();
+        sides = network->Sides().size();
+        benchmark::DoNotOptimize(points);
+        benchmark::DoNotOptimize(sides);
+    }
+    state.counters["points"] = static_cast<double>(points);
+    state.counters["sides"] = static_cast<double>(sides);
+    state.counters["measurements"] = kRows * kColumns * 5.0;
+}
+BENCHMARK(BM_BuildPlanNetwork)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

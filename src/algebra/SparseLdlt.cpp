@@ -1,0 +1,107 @@
+#include "algebra/SparseLdlt.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "algebra/ScaledCholesky.h"
+
+void CSparseLdlt::Factor(int n, const std::vector<std::int64_t>& start, const std::vector<int>& rows,
+                         const std::vector<double>& values) {
+    m_nDimension = n;
+    m_Deficient.clear();
+
+    // Elimination tree and the number of entries in each column of L.
+    std::vector<int> parent(n, -1);
+    std::vector<int> flag(n);
+    std::vector<std::int64_t> count(n, 0);
+    for (int k = 0; k < n; ++k) {
+        flag[k] = k;
+        for (std::int64_t p = start[k]; p < start[k + 1]; ++p) {
+            for (int i = rows[p]; i < k && flag[i] != k; i = parent[i]) {
+                if (parent[i] == -1) {
+                    parent[i] = k;
+                }
+                ++count[i];
+                flag[i] = k;
+            }
+        }
+    }
+    m_ColumnStart.assign(n + 1, 0);
+    for (int j = 0; j < n; ++j) {
+        m_ColumnStart[j + 1] = m_ColumnStart[j] + count[j];
+    }
+    m_Rows.assign(m_ColumnStart[n], 0);
+    m_Values.assign(m_ColumnStart[n], 0.0);
+    m_Pivots.assign(n, 0.0);
+
+    // Row k of L solves L(0:k, 0:k) D y = A(0:k, k); its pattern is the union of the tree paths
+    // from the entries of column k of A up to k.
+    std::vector<double> y(n, 0.0);
+    std::vector<int> pattern(n);
+    std::vector<char> dropped(n, 0);
+    std::fill(count.begin(), count.end(), 0);
+    std::fill(flag.begin(), flag.end(), -1);
+    for (int k = 0; k < n; ++k) {
+        int top = n;
+        flag[k] = k;
+        for (std::int64_t p = start[k]; p < start[k + 1]; ++p) {
+            int i = rows[p];
+            if (i > k) {
+                continue;
+            }
+            y[i] += values[p];
+            int length = 0;
+            for (; flag[i] != k; i = parent[i]) {
+                pattern[length++] = i;
+                flag[i] = k;
+            }
+            while (length > 0) {
+                pattern[--top] = pattern[--length];
+            }
+        }
+        double pivot = y[k];
+        y[k] = 0.0;
+        for (; top < n; ++top) {
+            const int i = pattern[top];
+            const double yi = y[i];
+            y[i] = 0.0;
+            const std::int64_t end = m_ColumnStart[i] + count[i];
+            double lki = 0.0;
+            if (!dropped[i]) {
+                for (std::int64_t p = m_ColumnStart[i]; p < end; ++p) {
+                    y[m_Rows[p]] -= m_Values[p] * yi;
+                }
+                lki = yi / m_Pivots[i];
+                pivot -= lki * yi;
+            }
+            m_Rows[end] = k;
+            m_Values[end] = lki;
+            ++count[i];
+        }
+        m_Pivots[k] = pivot;
+        if (!(pivot > kPivotTolerance) || !std::isfinite(pivot)) {
+            dropped[k] = 1;
+            m_Deficient.push_back(k);
+        }
+    }
+}
+
+void CSparseLdlt::SolveInPlace(double* x) const {
+    const int n = m_nDimension;
+    for (int j = 0; j < n; ++j) {
+        const double xj = x[j];
+        for (std::int64_t p = m_ColumnStart[j]; p < m_ColumnStart[j + 1]; ++p) {
+            x[m_Rows[p]] -= m_Values[p] * xj;
+        }
+    }
+    for (int j = 0; j < n; ++j) {
+        x[j] /= m_Pivots[j];
+    }
+    for (int j = n - 1; j >= 0; --j) {
+        double xj = x[j];
+        for (std::int64_t p = m_ColumnStart[j]; p < m_ColumnStart[j + 1]; ++p) {
+            xj -= m_Values[p] * x[m_Rows[p]];
+        }
+        x[j] = xj;
+    }
+}

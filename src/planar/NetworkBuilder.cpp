@@ -1,0 +1,88 @@
+#include <memory>
+
+#include "core/AngleConstants.h"
+#include "core/NameText.h"
+#include "model/SurveyObject.h"
+#include "planar/MeasureList.h"
+#include "planar/PlanComputations.h"
+#include "planar/PlanNetwork.h"
+
+namespace {
+
+// Minutes of arc to radians, as the small-angle setting has always been converted.
+constexpr double kSmallAngleFactor = 9.259259259259259e-05;
+
+// Resolves the names of one record: every name must be in the catalogue before any point
+// enters the network, so a record that is skipped leaves no stray point behind.
+class CRecordPoints {
+public:
+    CRecordPoints(CPlanNetwork& network, const CPointCatalog& catalog) : m_Network(network), m_Catalog(catalog) {}
+
+    bool InCatalog(const std::string& name) const {
+        const std::string_view trimmed = TrimBlanks(name);
+        return !IsNullName(trimmed) && m_Catalog.Find(trimmed) != nullptr;
+    }
+    CNetPoint* Enter(const std::string& name) const { return m_Network.FindPoint(name, true); }
+
+private:
+    CPlanNetwork& m_Network;
+    const CPointCatalog& m_Catalog;
+};
+
+void AddRecord(CPlanNetwork& network, const CRecordPoints& points, CMeasureRecord& record) {
+    switch (record.m_nKind) {
+        case CMeasureRecord::kDistance:
+        case CMeasureRecord::kAzimuth: {
+            if (!points.InCatalog(record.m_strName1) || !points.InCatalog(record.m_strName2)) return;
+            CNetPoint* from = points.Enter(record.m_strName1);
+            CNetPoint* to = points.Enter(record.m_strName2);
+            if (from == to) return;  // a line from a point to itself measures nothing
+            if (record.m_nKind == CMeasureRecord::kDistance)
+                network.AddDistance(from, to, record.m_dValue, record.m_dError);
+            else
+                network.AddDirectionAngle(from, to, record.m_dValue, record.m_dError);
+            return;
+        }
+        case CMeasureRecord::kAngle: {
+            if (!points.InCatalog(record.m_strName1) || !points.InCatalog(record.m_strName2) ||
+                !points.InCatalog(record.m_strName3))
+                return;
+            CNetPoint* back = points.Enter(record.m_strName1);
+            CNetPoint* vertex = points.Enter(record.m_strName2);
+            CNetPoint* fore = points.Enter(record.m_strName3);
+            if (back == vertex || fore == vertex) return;
+            network.AddAngle(back, vertex, fore, record.m_dValue, record.m_dError);
+            return;
+        }
+        case CMeasureRecord::kStation: {
+            if (!points.InCatalog(record.m_strName1)) return;
+            CNetStation* station = network.AddStation(points.Enter(record.m_strName1), record.m_dError);
+            for (CDirectionCopy& direction : record.m_Directions) {
+                if (!points.InCatalog(direction.m_strTarget)) continue;
+                CNetPoint* target = points.Enter(direction.m_strTarget);
+                if (target == station->m_pPoint) continue;
+                direction.m_Direction.Normalize();
+                network.AddDirection(station, target, direction.m_Direction.ToRadians());
+            }
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<CPlanNetwork> BuildPlanNetwork(CSurveyObject& object, int32_t first, int32_t last,
+                                               CMeasureSet* set) {
+    std::unique_ptr<CMeasureList> list = CollectMeasurements(object.m_PlanTasks, first, last, set);
+    if (!list) return nullptr;
+
+    auto network = std::make_unique<CPlanNetwork>(object.m_Points);
+    const CRecordPoints points(*network, object.m_Points);
+    for (CMeasureRecord& record : *list) AddRecord(*network, points, record);
+    list.reset();
+
+    network->m_dSmallAngle = object.m_Settings.m_dSmallAngle * angle::kHalfTurn * kSmallAngleFactor;
+    return network;
+}

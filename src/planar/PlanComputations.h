@@ -1,0 +1,29 @@
+#pragma once
+// The planar commands on a range of tasks of a project: building the network, "Расчет"
+// (approximate coordinates) and "Расчет вставки" (insertion between two unoriented initial
+// points). They write into the catalogue and report through the prompt.
+
+#include <cstdint>
+#include <memory>
+
+class CPlanNetwork;
+class CPrompt;
+class CSurveyObject;
+class CMeasureSet;
+
+inline constexpr const char* kResultCaption = "Результат вычисления";
+inline constexpr const char* kAllComputed = "Все приближенные координаты вычислены.";
+inline constexpr const char* kNotComputed = "Не вычислены координаты %ld станций!\n";
+inline constexpr const char* kInsertionTaskCaption = "Сообщение X";
+inline constexpr const char* kInsertionTaskNotComputed = "Не вычислено %d станции(й) для задачи %d!";
+
+// The network of the tasks first..last (identifiers) with their measurements; nullptr when no
+// task in the range has usable measurements. The object's small angle is applied.
+std::unique_ptr<CPlanNetwork> BuildPlanNetwork(CSurveyObject& object, int32_t first, int32_t last,
+                                               CMeasureSet* set);
+
+// "Расчет": returns the number of points not computed, or -1 (no network, no message).
+long ComputeApproximateCoordinates(CSurveyObject& object, int32_t first, int32_t last, CPrompt& prompt);
+
+// "Расчет вставки": returns the number of points not computed (0 when all were), or -1.
+long ComputeInsertion(CSurveyObject& object, int32_t first, int32_t last, CPrompt& prompt);

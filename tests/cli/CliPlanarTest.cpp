@@ -1,0 +1,152 @@
+// tav-cli approx and insertion on hand-made projects whose true coordinates are known: the
+// measurements are made from the true positions, so the computed points must land on them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "CliRunner.h"
+#include "core/AngleText.h"
+#include "core/AngleValue.h"
+#include "core/Encoding.h"
+#include "core/PlaneGeometry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const std::map<std::string, CPlanePoint> kTrue = {
+    {"A", {5000.0, 3000.0}}, {"B", {5230.0, 3350.0}}, {"Р1", {5100.0, 3080.0}},
+    {"P2", {5180.0, 3210.0}}, {"P3", {5205.0, 3290.0}}};
+
+std::string AngleText(double radians) {
+    CAngleValue angle;
+    angle.SetRadians(radians);
+    return FormatAngleText(angle);
+}
+
+double Azimuth(const std::string& from, const std::string& to) {
+    return DirectionAngle(kTrue.at(from), kTrue.at(to));
+}
+
+std::string Length(const std::string& a, const std::string& b) {
+    return FormatShortest(Distance(kTrue.at(a), kTrue.at(b)));
+}
+
+std::string ControlPoints() {
+    return "<CP\r\nA 5000 3000 100 # 00\r\nB 5230 3350 100 # 00\r\nР1 # # # # 11\r\nP2 # # # # 11\r\n"
+           "P3 # # # # 11\r\n";
+}
+
+// A traverse A – Р1 – P2 – P3 – B with its angles and distances and no orientation at either
+// end (long enough that no pair of its stations can be solved from the two ends alone).
+std::string TraverseProject() {
+    std::ostringstream text;
+    text << "TVB V5.0\r\nВставка\r\n" << ControlPoints() << "<GG Ход 0\r\n<GT 5 0.005 10 0\r\n"
+         << "A # # " << Length("A", "Р1") << "\r\n"
+         << "Р1 " << AngleText(Azimuth("Р1", "P2") - Azimuth("Р1", "A")) << " 5 " << Length("Р1", "P2")
+         << "\r\n"
+         << "P2 " << AngleText(Azimuth("P2", "P3") - Azimuth("P2", "Р1")) << " 5 " << Length("P2", "P3")
+         << "\r\n"
+         << "P3 " << AngleText(Azimuth("P3", "B") - Azimuth("P3", "P2")) << " 5 " << Length("P3", "B")
+         << "\r\n"
+         << "B\r\n";
+    return Utf8ToCp1251(text.str());
+}
+
+// Stations on A and B with directions to each other and to Р1, a distance A–Р1; P2 by a
+// direction angle and a distance from Р1; P3 by directions from Р1 and B (an intersection).
+std::string StationProject() {
+    const double orientationA = 0.3, orientationB = 1.1;
+    std::ostringstream text;
+    text << "TVB V5.0\r\nСеть\r\n<OO 1\r\n" << ControlPoints() << "<GG Сеть 0\r\n"
+         << "<GS A\r\n"
+         << "B " << AngleText(Azimuth("A", "B") - orientationA) << "\r\n"
+         << "Р1 " << AngleText(Azimuth("A", "Р1") - orientationA) << " " << Length("A", "Р1") << "\r\n"
+         << "<GS B\r\n"
+         << "A " << AngleText(Azimuth("B", "A") - orientationB) << "\r\n"
+         << "P3 " << AngleText(Azimuth("B", "P3") - orientationB) << "\r\n"
+         << "<GS Р1\r\n"
+         << "P2 0 " << Length("Р1", "P2") << " # # " << AngleText(Azimuth("Р1", "P2")) << "\r\n"
+         << "A " << AngleText(Azimuth("Р1", "A") - Azimuth("Р1", "P2")) << "\r\n"
+         << "P3 " << AngleText(Azimuth("Р1", "P3") - Azimuth("Р1", "P2")) << "\r\n";
+    return Utf8ToCp1251(text.str());
+}
+
+// The control catalogue as printed by "points": name → "x,y".
+std::map<std::string, std::pair<double, double>> Catalogue(const std::string& csv) {
+    std::map<std::string, std::pair<double, double>> points;
+    std::istringstream in(csv);
+    std::string line;
+    std::getline(in, line);  // header
+    while (std::getline(in, line)) {
+        std::istringstream row(line);
+        std::string name, x, y;
+        std::getline(row, name, ',');
+        std::getline(row, x, ',');
+        std::getline(row, y, ',');
+        points[name] = {std::stod(x), std::stod(y)};
+    }
+    return points;
+}
+
+void ExpectOnTruePositions(const std::string& csv) {
+    auto points = Catalogue(csv);
+    for (const auto& [name, position] : kTrue) {
+        ASSERT_TRUE(points.count(name)) << name;
+        EXPECT_NEAR(points[name].first, position.m_dX, 1e-4) << name;
+        EXPECT_NEAR(points[name].second, position.m_dY, 1e-4) << name;
+    }
+}
+}  // namespace
+
+TEST_F(CliTest, ApproxComputesAStationNetworkAndKeepsItWithOutput) {
+    fs::path project = m_Dir / "stations.tvb";
+    fs::path result = m_Dir / "result.tvb";
+    WriteText(project, StationProject());
+    CRun run = Run({"approx", project.string(), "-o", result.string()});
+    ASSERT_EQ(run.m_nExit, 0) << run.m_strErr;
+    EXPECT_EQ(run.m_strOut, "");
+    EXPECT_EQ(run.m_strErr, "Результат вычисления: Все приближенные координаты вычислены.\n");
+    ExpectOnTruePositions(Run({"points", result.string()}).m_strOut);
+    // Without -o or --in-place nothing is written.
+    EXPECT_EQ(ReadText(project), StationProject());
+    EXPECT_EQ(ReadText(result).find("nan"), std::string::npos);
+}
+
+TEST_F(CliTest, ApproxListsWhatAnUnorientedTraverseLeavesUncomputed) {
+    fs::path project = m_Dir / "traverse.tvb";
+    WriteText(project, TraverseProject());
+    CRun run = Run({"approx", project.string(), "--in-place"});
+    ASSERT_EQ(run.m_nExit, 0) << run.m_strErr;
+    const std::string head = "Результат вычисления: Не вычислены координаты 3 станций!\n";
+    ASSERT_EQ(run.m_strErr.substr(0, head.size()), head) << run.m_strErr;
+    std::string names = run.m_strErr.substr(head.size());
+    EXPECT_EQ(names.size(), std::string("Р1;  P2;  P3;  \n").size()) << names;
+    for (const char* name : {"Р1;  ", "P2;  ", "P3;  "})
+        EXPECT_NE(names.find(name), std::string::npos) << names;
+}
+
+TEST_F(CliTest, InsertionPlacesTheTraverseOnItsTrueOrientation) {
+    fs::path project = m_Dir / "traverse.tvb";
+    WriteText(project, TraverseProject());
+    CRun run = Run({"insertion", project.string(), "--in-place", "--tasks", "1"});
+    ASSERT_EQ(run.m_nExit, 0) << run.m_strErr;
+    EXPECT_EQ(run.m_strErr, "Результат вычисления: Все приближенные координаты вычислены.\n");
+    ExpectOnTruePositions(Run({"points", project.string()}).m_strOut);
+}
+
+TEST_F(CliTest, PlanarCommandsWithoutMeasurementsHaveNothingToDo) {
+    fs::path project = m_Dir / "empty.tvb";
+    WriteText(project, "TVB V5.0\r\nПусто\r\n" + ControlPoints());
+    for (const char* command : {"approx", "insertion"}) {
+        CRun run = Run({command, project.string()});
+        EXPECT_EQ(run.m_nExit, 1) << command;
+        EXPECT_EQ(run.m_strErr, "") << command;
+    }
+    for (const char* range : {"0", "3-2", "x", "1-", "-2"}) {
+        CRun run = Run({"approx", project.string(), "--tasks", range});
+        EXPECT_EQ(run.m_nExit, 2) << range;
+    }
+}
