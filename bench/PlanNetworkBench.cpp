@@ -70,6 +70,52 @@ void BM_BuildPlanNetwork(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildPlanNetwork)->Unit(benchmark::kMillisecond);
 
+// The approximate computation of a long chain of stations between two initial points at its
+// start: every round of the seven passes can only reach the next few points, so the work is
+// the number of rounds times a walk over the network.
+std::unique_ptr<CSurveyObject> MakeChainObject(int points) {
+    auto object = std::make_unique<CSurveyObject>();
+    auto name = [](int i) { return "ход" + std::to_string(i); };
+    for (int i = 0; i < points; ++i) {
+        CControlPoint* point = object->m_Points.Lookup(name(i), true);
+        if (i < 2) {
+            point->m_dX = 5000.0 + 250.0 * i;
+            point->m_dY = 3000.0;
+            point->m_nFlags = 0x003;
+        }
+    }
+    CPlanTask* task = nullptr;
+    for (int i = 1; i + 1 < points; ++i) {
+        if (!task || !task->m_Stations.CanAdd()) task = object->m_PlanTasks.Add(std::make_unique<CPlanTask>());
+        auto station = std::make_unique<CStation>();
+        station->m_strName = name(i);
+        CObservation& back = station->m_Observations.emplace_back();
+        back.m_strTarget = name(i - 1);
+        CObservation& fore = station->m_Observations.emplace_back();
+        fore.m_strTarget = name(i + 1);
+        fore.m_Direction.SetDms(180 - (i % 7), 15, 30.0);
+        fore.m_bHasDistance = true;
+        fore.m_Distance.m_dSlope = fore.m_Distance.m_dHorizontal = 250.0;
+        task->m_Stations.Add(std::move(station));
+    }
+    return object;
+}
+
+void BM_ApproximateChain(benchmark::State& state) {
+    const int points = static_cast<int>(state.range(0));
+    const std::unique_ptr<CSurveyObject> object = MakeChainObject(points);
+    const int32_t tasks = static_cast<int32_t>(object->m_PlanTasks.GetCount());
+    long notComputed = 0;
+    for (auto _ : state) {
+        std::unique_ptr<CPlanNetwork> network = BuildPlanNetwork(*object, 1, tasks, nullptr);
+        notComputed = network->ComputeApproximate();
+        benchmark::DoNotOptimize(notComputed);
+    }
+    if (notComputed != 0) state.SkipWithError("the chain was not computed");
+    state.counters["points"] = points;
+}
+BENCHMARK(BM_ApproximateChain)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
