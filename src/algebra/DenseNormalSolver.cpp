@@ -10,9 +10,11 @@ namespace {
 
 // Every unknown whose pivot vanishes when the unit-diagonal matrix is factored in its own
 // order, each failing unknown being left out before the next is examined: the same pivots as
-// InvertSymmetric up to its failure, and after it the pivots of the matrix without the
-// unknowns already found. For a network without fixed points these are the last three unknowns
-// whose removal leaves the rest determined; for a point tied by one distance, its second unknown.
+// InvertSymmetric up to its failure, after it the pivots of the matrix without the unknowns
+// already found. Holding the listed unknowns fixed leaves the rest determined. A point without
+// observations gives both its unknowns, a point tied by one distance its Y, a network without
+// fixed points its last unknowns (two for the shifts, a third for the rotation when no
+// direction angle is measured).
 std::vector<int> DeficientInOwnOrder(int m, const std::vector<double>& matrix) {
     const std::size_t n = static_cast<std::size_t>(m);
     std::vector<double> scales(n);

@@ -3,6 +3,10 @@
 // small (FillReducingOrder) and factored as L D L^T; the entries of N^-1 that are asked for
 // come from a selected inversion on the pattern of L, computed once on the first request.
 // Memory grows with the size of L, time with the sum of the squared column counts of L.
+// Deficient unknowns are those whose pivot vanishes in the elimination order, each left out
+// before the next is examined: for a network without fixed points which unknowns carry the
+// datum thus depends on the order. Unknowns with the same neighbours (X and Y of a point) are
+// eliminated one after the other in their own order.
 
 #include <cstdint>
 #include <memory>
