@@ -106,7 +106,7 @@ for route in (["A1", "П1", "П2", "A2"], ["A2", "П3", "T4", "A1"]):
         lines.append(f"{q(b)} {dh:.1f} {km:.3f}")
 
 # Polar survey from П1 oriented on A1 and П2, readings in several record forms.
-lines.append("<TS П1 1.520 00 # 0.5 100 00")
+lines.append("<TS П1 1.520 00 # 0.5 1 00")
 lines.append("A1 0,0,0")
 lines.append(f"П2 {dms(azimuth('П1', 'П2') - azimuth('П1', 'A1'))}")
 lines.append("<TR")

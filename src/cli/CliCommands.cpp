@@ -36,6 +36,59 @@ const std::vector<CCliCommand>& CliCommands() {
          "each task on its own. Exit 1 when a task has no usable measurements. Keep the\n"
          "result with -o FILE or --in-place.\n",
          {{"--tasks", true, ""}}, 1, 1, RunInsertionCommand},
+        {"adjust", "adjust PROJECT [--tasks A[-B]] [--statements N]",
+         "\"Уравнивание\" of the planar tasks A..B (default: all tasks) by least squares: the\n"
+         "adjusted coordinates written into the control catalogue, the unit weight error shown\n"
+         "as a message, the statements printed. --statements N chooses them for this run\n"
+         "(bits: 1 precision, 2 coordinates, 4 measurements; default: the project's, 3).\n"
+         "Tasks whose approximate coordinates were not computed ask first (see --answer).\n"
+         "Exit 1 when cancelled, when there is nothing to adjust, or when the network cannot\n"
+         "be determined. Keep the result with -o FILE or --in-place.\n",
+         {{"--tasks", true, ""}, {"--statements", true, ""}}, 1, 1, RunAdjustCommand},
+        {"heights-approx", "heights-approx PROJECT [--tasks A[-B]]",
+         "\"Расчет\" of the height tasks A..B (task numbers; default: all tasks): approximate\n"
+         "heights of the points of the levelling lines, found from the initial points and\n"
+         "written into the control catalogue, the heights of the lines' inner points when every\n"
+         "point was reached, the tasks' state set, the result shown as a message. Exit 1 when\n"
+         "no height task is in the range. Keep the result with -o FILE or --in-place.\n",
+         {{"--tasks", true, ""}}, 1, 1, RunHeightsApproxCommand},
+        {"heights-adjust",
+         "heights-adjust PROJECT [--tasks A[-B]] [--class 0|1|2|3] [--measure length|setups] "
+         "[--statements N]",
+         "\"Уравнивание\" of the height tasks A..B (default: all tasks) by least squares with\n"
+         "the weights 1/(m^2 L): the adjusted heights written into the control catalogue, the\n"
+         "misclosures distributed over the sections, the unit weight error shown as a message,\n"
+         "the statements printed. For this run:\n"
+         "  --class 0|1|2|3         network class: 0 II, 1 III, 2 IV, 3 technical (default 3)\n"
+         "  --measure length|setups the second number of a section: its length in km or its\n"
+         "                          number of set-ups (default length)\n"
+         "  --statements N          bits: 1 the misclosure table, 2 the statement of lines\n"
+         "                          (default 3)\n"
+         "Tasks whose approximate heights were not computed ask first (see --answer). Exit 1\n"
+         "when cancelled, when no height task is in the range, or when the network cannot be\n"
+         "adjusted (the message says why). Keep the result with -o FILE or --in-place.\n",
+         {{"--tasks", true, ""}, {"--class", true, ""}, {"--measure", true, ""}, {"--statements", true, ""}},
+         1, 1, RunHeightsAdjustCommand},
+        {"report", "report polar|perp|stakeout|perp-stakeout|route|parcel PROJECT [--records A[-B]]",
+         "Prints the statement of each record of one kind, in collection order, after\n"
+         "recomputing it: polar survey stations, perpendicular-method base lines, stake-out\n"
+         "tasks, perpendicular stake-out tasks, routes or parcels. --records A[-B] chooses the\n"
+         "records by number (default: all).\n",
+         {{"--records", true, ""}}, 2, 2, RunReportCommand},
+        {"stakeout", "stakeout PROJECT --points NAME[,NAME...] [--stations N]",
+         "\"Вынос\" for the named design points: each is staked out from its N nearest control\n"
+         "points (N from 1 to 100, default 2). Keep the result with -o FILE or --in-place.\n",
+         {{"--points", true, ""}, {"--stations", true, ""}}, 1, 1, RunStakeOutCommand},
+        {"route", "route PROJECT --points NAME[,NAME...]",
+         "\"Трасса\": a new route through the named design points, in the order given. Keep\n"
+         "the result with -o FILE or --in-place.\n",
+         {{"--points", true, ""}}, 1, 1, RunRouteCommand},
+        {"export-survey", "export-survey PROJECT --station N [--points NAME,...]",
+         "Exports the surveyed points of polar station N (all, or the named ones) into the\n"
+         "control catalogue; a point that exists already is replaced only after a Yes (see\n"
+         "--answer). Exit 1 when nothing was exported. Keep the result with -o FILE or\n"
+         "--in-place.\n",
+         {{"--station", true, ""}, {"--points", true, ""}}, 1, 1, RunExportSurveyCommand},
     };
     return commands;
 }

@@ -7,6 +7,7 @@
 #include "core/Format.h"
 #include "io/ProjectFile.h"
 #include "model/SurveyObject.h"
+#include "survey/SurveyRecompute.h"
 
 namespace {
 std::string AbsolutePath(const std::string& path) {
@@ -39,6 +40,8 @@ std::unique_ptr<CSurveyObject> LoadCliProject(CCliContext& context, const std::s
     for (const std::string& warning : result.m_Warnings)
         context.m_Prompt.Inform(warning, kProgramCaption, EPromptIcon::Warning);
     result.m_pObject->m_strFileName = AbsolutePath(path);
+    // An opened project shows its field surveys computed against the catalogue.
+    RecomputeFieldSurveys(*result.m_pObject);
     return std::move(result.m_pObject);
 }
 

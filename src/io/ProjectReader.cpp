@@ -189,6 +189,8 @@ private:
         auto task = std::make_unique<CPlanTask>();
         ReadText(0, task->m_strName);
         if (FlagAt(Flags(1), 1)) task->m_bTaskFlag = false;
+        const int status = tvb::FlagChar(Flags(1), 2);
+        if (status >= '0' && status <= '2') task->m_nStatus = static_cast<uint32_t>(status - '0');
         m_pPlanTask = m_Object.m_PlanTasks.Add(std::move(task));
         m_pStation = nullptr;
         m_pTraverse = nullptr;

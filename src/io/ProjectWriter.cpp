@@ -197,7 +197,10 @@ void WriteMeasuredTail(CLineWriter& out, bool hasDistance, const CDistanceMeasur
 }
 
 void WritePlanTask(CLineWriter& out, const CPlanTask& task) {
-    const char taskFlags[] = {'0', FlagChar(!task.m_bTaskFlag)};
+    // Position 2 carries the computation status (0, 1, 2), so that a saved project does not
+    // ask again whether its approximate coordinates were computed.
+    const uint32_t status = task.m_nStatus & 0xFFFF;
+    const char taskFlags[] = {'0', FlagChar(!task.m_bTaskFlag), static_cast<char>('0' + (status <= 2 ? status : 0))};
     out.Line("<GG").Text(task.m_strName).Raw(std::string_view(taskFlags, sizeof taskFlags));
     for (const CStation& station : task.m_Stations) {
         out.Line("<GS")

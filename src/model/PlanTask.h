@@ -149,7 +149,12 @@ public:
     std::string GetDisplayName() const;
 };
 
-class CPlanTaskList : public CCollection<CPlanTask> {};
+class CPlanTaskList : public CCollection<CPlanTask> {
+public:
+    // Statements written after a planar adjustment: bit 0 precision, bit 1 coordinates, bit 2
+    // adjusted measurements; 0 leaves the report as it was.
+    uint16_t m_nStatements = 3;
+};
 
 // Messages given when a task cannot take another station, traverse or levelling line.
 inline constexpr const char* kTooManyStations =

@@ -27,3 +27,17 @@ long ComputeApproximateCoordinates(CSurveyObject& object, int32_t first, int32_t
 
 // "Расчет вставки": returns the number of points not computed (0 when all were), or -1.
 long ComputeInsertion(CSurveyObject& object, int32_t first, int32_t last, CPrompt& prompt);
+
+class CReportSink;
+
+inline constexpr const char* kAdjustWarningCaption = "Предупреждение";
+inline constexpr const char* kApproximateMissing =
+    "Приближенные координаты для задачи %d не вычислены!\nПродолжить расчет?";
+inline constexpr const char* kAdjustResultCaption = "Результат уравнивания";
+inline constexpr const char* kUnitWeightErrorText = "Ошибка единицы веса: %lf";
+
+// "Уравнивание" of the tasks first..last: 0 done, -1 cancelled, nothing to adjust, or a
+// network that cannot be determined or that does not fit in memory (the user is told why with
+// a warning; nothing is written and no status changes).
+int AdjustPlanTasks(CSurveyObject& object, int32_t first, int32_t last, CPrompt& prompt,
+                    CReportSink& report);

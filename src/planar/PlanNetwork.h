@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,6 +15,9 @@
 
 class CPointCatalog;
 struct CNetSide;
+struct CAdjustmentFailure;
+enum class EAdjustResult;
+enum class ESolverKind;
 
 // A working copy of a catalogue point.
 struct CNetPoint {
@@ -118,6 +122,17 @@ public:
 
     // The insertion between two unoriented initial points; returns the points not computed.
     long ComputeInsertion();
+
+    // The least-squares adjustment (PlanAdjustment.h): one linearised step that corrects the
+    // coordinates of the points that are not initial points; mu is the unit weight error at the
+    // corrected coordinates. When the network cannot be determined nothing changes and failure
+    // says why; when memory runs out nothing changes and mu is 100000.
+    EAdjustResult Adjust(double& mu, CAdjustmentFailure* failure = nullptr);
+    // The unit weight error at the current coordinates (not a number when fewer observations
+    // are counted than there are unknowns).
+    double UnitWeightError() const;
+    // The solver of the adjustment and the precision estimation: by size, unless forced.
+    std::optional<ESolverKind> m_eForcedSolver;
 
 private:
     struct CPointEntry {

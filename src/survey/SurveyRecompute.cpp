@@ -1,10 +1,10 @@
 #include "survey/SurveyRecompute.h"
 
 #include "model/SurveyObject.h"
+#include "survey/PerpSurvey.h"
+#include "survey/PolarSurvey.h"
 
 void RecomputeFieldSurveys(CSurveyObject& object) {
-    // The polar survey and the perpendicular method take their station and base-line points
-    // from the catalogue; their computations arrive with the field-survey component. Until
-    // then a survey record keeps the values it was read with.
-    (void)object;
+    RecomputeSurvey(object.m_PolarSurvey, object.m_Points);
+    RecomputeSurvey(object.m_PerpSurvey, object.m_Points);
 }

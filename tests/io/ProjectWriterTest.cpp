@@ -366,3 +366,20 @@ TEST(ProjectFileWriting, NameLineIsWrittenWhole) {
 }
 
 }  // namespace
+
+// A saved project keeps whether its tasks' approximate coordinates were computed or adjusted,
+// so the adjustment does not ask again after reopening it.
+TEST(ProjectFileWriting, KeepsThePlanarTaskStatus) {
+    for (uint32_t status : {0u, 1u, 2u}) {
+        CSurveyObject object;
+        CPlanTask* task = object.m_PlanTasks.Add(std::make_unique<CPlanTask>());
+        task->m_strName = "Сеть";
+        task->m_nStatus = status;
+        task->m_bTaskFlag = false;
+        EXPECT_EQ(LineStartingWith(object, "<GG "), "<GG Сеть 01" + std::to_string(status));
+        std::unique_ptr<CSurveyObject> back = WriteAndRead(object);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->m_PlanTasks[0].m_nStatus, status);
+        EXPECT_FALSE(back->m_PlanTasks[0].m_bTaskFlag);
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The part the adjustment and the precision estimation share: the observation walk, the
+// residual sums of the unit weight error, and the normal equations formed, checked and
+// factorised, with the reasons a network cannot be determined.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "planar/PlanAdjustment.h"
+
+// The sum of the counted weighted squared residuals and their count less twice the unknowns
+// (negative when fewer observations are counted than there are unknowns).
+struct CResidualSums {
+    double m_dSum = 0.0;
+    int64_t m_nCount = 0;
+};
+CResidualSums ComputeResidualSums(const CPlanNetwork& network);
+
+struct CNormalSystem {
+    CSparseMatrix m_Normal;
+    Eigen::VectorXd m_Rhs;
+    std::unique_ptr<CNormalSolver> m_pSolver;  // factorised; null when there is no unknown
+    std::vector<const CNetPoint*> m_ByUnknown;  // the point of each unknown index
+};
+
+// Forms N and L at the current coordinates and factorises N with the network's solver. False
+// when the network cannot be determined (no initial point, a point without any equation, an
+// observation that cannot be linearised, a singular or indefinite N); failure then says why.
+// Throws std::bad_alloc when memory runs out.
+bool FormAndFactorize(const CPlanNetwork& network, bool sidePattern, CNormalSystem& system,
+                      CAdjustmentFailure& failure);
+
+// The failure text naming the given points (kNotDeterminedPoints).
+void SetUndetermined(CAdjustmentFailure& failure, std::vector<std::string> names);

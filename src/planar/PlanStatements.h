@@ -1,0 +1,26 @@
+#pragma once
+// The statements of a planar adjustment, written line by line into a report sink: the run head,
+// "Ведомость уравненных координат", "Ведомость оценки точности" and "Ведомость уравненных
+// измерений". Every box line has the width of its rule, whatever the script of the names.
+
+#include <cstdint>
+
+class CObjectSettings;
+class CPlanNetwork;
+class CReportSink;
+class CSurveyObject;
+struct CPrecisionEstimate;
+
+// Statement selection bits (kept with the planar task list).
+inline constexpr uint16_t kPrecisionStatement = 1;
+inline constexpr uint16_t kCoordinateStatement = 2;
+inline constexpr uint16_t kMeasurementStatement = 4;
+
+// "Объект: %s", then "\nЗадача %d" + ": " + name for each existing task first..last, with the
+// empty texts around them.
+void WriteRunHead(CReportSink& report, const CSurveyObject& object, int32_t first, int32_t last);
+void WriteCoordinateStatement(const CPlanNetwork& network, CReportSink& report,
+                              const CObjectSettings& settings);
+void WritePrecisionStatement(const CPrecisionEstimate& estimate, CReportSink& report);
+void WriteMeasurementStatement(const CPlanNetwork& network, CReportSink& report,
+                               const CObjectSettings& settings);
