@@ -13,7 +13,15 @@
 // (negative when fewer observations are counted than there are unknowns).
 struct CResidualSums {
     double m_dSum = 0.0;
-    int64_t m_nCount = 0;
+    int64_t m_nCount = 0;         // counted observations minus unknowns
+    int64_t m_nRedundancy = 0;    // all observations minus unknowns
+    // The divisor of the unit weight error: the count, with 0 taken as 1. A negative count
+    // with enough observations only means residuals below the threshold (data that fit
+    // exactly): it is taken as 1 too. 0 when there are fewer observations than unknowns.
+    double Divisor() const {
+        if (m_nRedundancy < 0) return 0.0;
+        return m_nCount <= 0 ? 1.0 : static_cast<double>(m_nCount);
+    }
 };
 CResidualSums ComputeResidualSums(const CPlanNetwork& network);
 

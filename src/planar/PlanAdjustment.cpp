@@ -315,7 +315,9 @@ void FormNormals(const CPlanNetwork& network, CSparseMatrix& normal, Eigen::Vect
 CResidualSums ComputeResidualSums(const CPlanNetwork& network) {
     CResidualSums sums;
     sums.m_nCount = -2 * static_cast<int64_t>(network.m_nUnknown);
+    sums.m_nRedundancy = sums.m_nCount;
     ForEachObservation(network, [&](const CLinearObservation& observation) {
+        ++sums.m_nRedundancy;
         // v = computed - measured = -l: the same square.
         const double weighted = observation.m_dFree * observation.m_dFree * observation.m_dWeight;
         if (weighted > kResidualThreshold) {
@@ -393,9 +395,8 @@ bool FormAndFactorize(const CPlanNetwork& network, bool sidePattern, CNormalSyst
 
 double CPlanNetwork::UnitWeightError() const {
     const CResidualSums sums = ComputeResidualSums(*this);
-    if (sums.m_nCount < 0) return std::numeric_limits<double>::quiet_NaN();
-    const double count = sums.m_nCount == 0 ? 1.0 : static_cast<double>(sums.m_nCount);
-    return std::sqrt(sums.m_dSum / count);
+    if (sums.Divisor() == 0.0) return std::numeric_limits<double>::quiet_NaN();
+    return std::sqrt(sums.m_dSum / sums.Divisor());
 }
 
 EAdjustResult CPlanNetwork::Adjust(double& mu, CAdjustmentFailure* failure) {
@@ -443,14 +444,13 @@ EAdjustResult CPlanNetwork::Adjust(double& mu, CAdjustmentFailure* failure) {
         }
 
         const CResidualSums sums = ComputeResidualSums(*this);
-        if (sums.m_nCount < 0) {
-            // Fewer counted observations than unknowns: the unit weight error has no value.
+        if (sums.Divisor() == 0.0) {
+            // Fewer observations than unknowns: the unit weight error has no value.
             restore();
             why.m_strReason = kNoRedundantMeasurements;
             return EAdjustResult::NotDeterminable;
         }
-        const double count = sums.m_nCount == 0 ? 1.0 : static_cast<double>(sums.m_nCount);
-        mu = std::sqrt(sums.m_dSum / count);
+        mu = std::sqrt(sums.m_dSum / sums.Divisor());
         return EAdjustResult::Done;
     } catch (const std::bad_alloc&) {
         restore();

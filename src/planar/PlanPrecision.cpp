@@ -35,11 +35,11 @@ bool EstimatePrecision(const CPlanNetwork& network, CPrecisionEstimate& estimate
         CNormalSystem system;
         if (!FormAndFactorize(network, true, system, why)) return false;
         const CResidualSums sums = ComputeResidualSums(network);
-        if (sums.m_nCount < 0) {
+        if (sums.Divisor() == 0.0) {
             why.m_strReason = kNoRedundantMeasurements;
             return false;
         }
-        const double mu = std::sqrt(sums.m_dSum / (sums.m_nCount == 0 ? 1.0 : static_cast<double>(sums.m_nCount)));
+        const double mu = std::sqrt(sums.m_dSum / sums.Divisor());
         estimate.m_dMu = mu;
 
         // The entries of Q to ask for: each point's diagonal, then each side's block once.

@@ -150,3 +150,41 @@ TEST_F(CliTest, PlanarCommandsWithoutMeasurementsHaveNothingToDo) {
         EXPECT_EQ(run.m_nExit, 2) << range;
     }
 }
+
+TEST_F(CliTest, AdjustPrintsTheStatementsAndKeepsTheAdjustedCoordinates) {
+    fs::path project = m_Dir / "stations.tvb";
+    WriteText(project, StationProject());
+    ASSERT_EQ(Run({"approx", project.string(), "--in-place"}).m_nExit, 0);
+    CRun run = Run({"adjust", project.string(), "--in-place"});
+    ASSERT_EQ(run.m_nExit, 0) << run.m_strErr;
+    // The status of the computed task travels with the file: no question before adjusting.
+    EXPECT_EQ(run.m_strErr.rfind("Результат уравнивания: Ошибка единицы веса: ", 0), 0u) << run.m_strErr;
+    EXPECT_EQ(run.m_strOut.rfind("Объект: Сеть\n\nЗадача 1: Сеть\nВедомость уравненных координат\n", 0), 0u)
+        << run.m_strOut;
+    EXPECT_NE(run.m_strOut.find("Ведомость оценки точности"), std::string::npos);
+    EXPECT_EQ(run.m_strOut.find("Ведомость уравненных измерений"), std::string::npos);
+    ExpectOnTruePositions(Run({"points", project.string()}).m_strOut);
+
+    CRun measurements = Run({"adjust", project.string(), "--statements", "4"});
+    EXPECT_EQ(measurements.m_strOut.find("Ведомость уравненных координат"), std::string::npos);
+    EXPECT_NE(measurements.m_strOut.find("Ведомость уравненных измерений"), std::string::npos);
+    EXPECT_EQ(Run({"adjust", project.string(), "--statements", "9"}).m_nExit, 2);
+}
+
+TEST_F(CliTest, AdjustRefusesANetworkWithoutInitialPoints) {
+    fs::path project = m_Dir / "free.tvb";
+    std::string text = StationProject();
+    for (const char* fixed : {"A 5000 3000 100 # 00", "B 5230 3350 100 # 00"}) {
+        std::string from = Utf8ToCp1251(fixed);
+        std::string to = from.substr(0, from.size() - 2) + "10";  // determined, height given
+        text.replace(text.find(from), from.size(), to);
+    }
+    WriteText(project, text);
+    CRun run = Run({"adjust", project.string(), "--in-place"});
+    EXPECT_EQ(run.m_nExit, 1);
+    EXPECT_NE(run.m_strErr.find("Результат уравнивания: Сеть не может быть уравнена: в сети нет исходных пунктов."),
+              std::string::npos)
+        << run.m_strErr;
+    EXPECT_EQ(run.m_strOut, "");
+    EXPECT_EQ(ReadText(project), text);
+}

@@ -322,14 +322,15 @@ TEST(UnitWeightError, CountsOnlyResidualsAboveTheThreshold) {
     }
 }
 
-// Exact measurements at exact coordinates: nothing is counted, the count stays at -2.
-TEST(UnitWeightError, FewerCountedObservationsThanUnknownsIsNotANumber) {
+// Exact measurements at exact coordinates: nothing is counted and the count stays at -2, yet
+// the point is fixed by its two measurements; the count is taken as 1, as a count of 0 is.
+TEST(UnitWeightError, ResidualsBelowTheThresholdDoNotMakeItUndefined) {
     CAdjustNetwork network;
     network.Initial("A", {0, 0});
     network.Unknown("P", {300, 400});
     network.Distance("A", "P");
     network.DirectionAngle("A", "P");
-    EXPECT_TRUE(std::isnan(network.Net().UnitWeightError()));
+    EXPECT_EQ(network.Net().UnitWeightError(), 0.0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -585,17 +586,6 @@ const CFailureCase kFailureCases[] = {
      },
      "Сеть не может быть уравнена: не определяются пункты: P.",
      {"P"}},
-    {"no redundancy: every residual vanishes after the step",
-     [](CAdjustNetwork& n) {
-         // Weights so small that the residuals left by the nonlinearity are below 1e-20.
-         n.Initial("A", {0, 0});
-         n.Unknown("P", {60, 80}, {0.001, -0.001});
-         n.Distance("A", "P", 0.0, 1000.0);
-         n.DirectionAngle("A", "P", 0.0, 1e6);
-     },
-     "Сеть не может быть уравнена: нет избыточных измерений.",
-     {},
-     false},
 };
 
 class NotDeterminable : public ::testing::TestWithParam<CFailureCase> {};
@@ -629,15 +619,25 @@ TEST_P(NotDeterminable, NothingChangesAndTheUserIsToldWhy) {
 INSTANTIATE_TEST_SUITE_P(Cases, NotDeterminable, ::testing::ValuesIn(kFailureCases),
                          [](const ::testing::TestParamInfo<CFailureCase>& info) { return "case" + std::to_string(info.index); });
 
-// The no-redundancy case is only meaningful when the step did move the point before it was
-// taken back.
-TEST(NotDeterminableNoRedundancy, TheRefusedStepWasNotZero) {
-    CAdjustNetwork network;
-    for (const CFailureCase& c : kFailureCases)
-        if (c.m_strReason == kNoRedundantMeasurements) c.m_Build(network);
-    ASSERT_FALSE(network.Specs().empty());
-    CReferenceSolver reference(network);
-    EXPECT_GT(reference.Step(), 5e-4);
+// A point fixed by exactly its two measurements (no redundancy) whose residuals all vanish
+// after the step is adjusted, not refused: the count is taken as 1 as the count 0 is.
+TEST(NoRedundancy, ExactlyDeterminedPointIsAdjusted) {
+    for (ESolverKind kind : {ESolverKind::Dense, ESolverKind::Sparse}) {
+        CAdjustNetwork network;
+        network.Initial("A", {0, 0});
+        network.Unknown("P", {60, 80}, {0.001, -0.001});
+        network.Distance("A", "P", 0.0, 1000.0);
+        network.DirectionAngle("A", "P", 0.0, 1e6);
+        network.Net().m_eForcedSolver = kind;
+        double mu = kInitialUnitWeightError;
+        CAdjustmentFailure failure;
+        ASSERT_EQ(network.Net().Adjust(mu, &failure), EAdjustResult::Done) << failure.m_strReason;
+        EXPECT_TRUE(std::isfinite(mu));
+        EXPECT_LT(mu, 1e-6);
+        const CXY at = network.Coordinates().at("P");
+        EXPECT_NEAR(at.x, 60.0, 1e-6);
+        EXPECT_NEAR(at.y, 80.0, 1e-6);
+    }
 }
 
 TEST(NotDeterminableNames, ALongListIsCut) {
