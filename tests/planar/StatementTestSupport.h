@@ -19,6 +19,7 @@
 #include "planar/PlanNetwork.h"
 #include "report/ReportSink.h"
 #include "report/ReportText.h"
+#include "support/GoldenText.h"
 #include "support/TestData.h"
 
 namespace statement_test {
@@ -68,42 +69,9 @@ struct CTestNetwork {
     CPlanNetwork& Net() { return *m_pNetwork; }
 };
 
-inline std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    std::istringstream stream(text);
-    while (std::getline(stream, line)) lines.push_back(line);
-    return lines;
-}
-
-inline std::string ReadTextFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
-// The whole text against tests/data/planar/statements/<name>/expected.txt: any difference,
-// length included, fails and names the first differing line.
+// The whole text against tests/data/planar/statements/<name>/expected.txt.
 inline ::testing::AssertionResult MatchesExpectedFile(const std::string& actual, const std::string& name) {
-    const std::string path = TestDataPath("planar/statements/" + name + "/expected.txt");
-    std::ifstream probe(path, std::ios::binary);
-    if (!probe) return ::testing::AssertionFailure() << "missing expected file " << path;
-    const std::string expected = ReadTextFile(path);
-    if (expected == actual) return ::testing::AssertionSuccess();
-    const std::vector<std::string> want = SplitLines(expected);
-    const std::vector<std::string> got = SplitLines(actual);
-    for (size_t i = 0; i < want.size() || i < got.size(); ++i) {
-        const std::string* w = i < want.size() ? &want[i] : nullptr;
-        const std::string* g = i < got.size() ? &got[i] : nullptr;
-        if (w != nullptr && g != nullptr && *w == *g) continue;
-        return ::testing::AssertionFailure()
-               << name << ": first difference at line " << (i + 1) << "\n  expected: "
-               << (w != nullptr ? "[" + *w + "]" : "(end of file)") << "\n  actual:   "
-               << (g != nullptr ? "[" + *g + "]" : "(end of text)") << "\n(" << want.size() << " lines expected, "
-               << got.size() << " written)";
-    }
-    return ::testing::AssertionFailure() << name << ": the texts differ only in their line ends";
+    return MatchesGoldenFile(actual, "planar/statements/" + name + "/expected.txt", name);
 }
 
 }  // namespace statement_test

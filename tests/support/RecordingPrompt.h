@@ -24,4 +24,5 @@ public:
     std::deque<EPromptAnswer> m_Answers;          // answered first, in order
     EPromptAnswer m_eDefault = EPromptAnswer::Yes;  // then this
     std::vector<CEntry> m_Entries;
+    std::vector<EPromptIcon> m_Icons;  // one per entry of m_Entries
 };
