@@ -8,9 +8,9 @@ std::optional<std::string> CCliArguments::Get(const std::string& name) const {
 
 namespace {
 const CCliOptionSpec* FindSpec(const std::vector<CCliOptionSpec>& specs, const std::string& word) {
-    for (const auto& spec : specs)
-        if (spec.m_strName == word || (!spec.m_strAlias.empty() && spec.m_strAlias == word))
-            return &spec;
+    for (const auto& known : specs)
+        if (known.m_strName == word || (!known.m_strAlias.empty() && known.m_strAlias == word))
+            return &known;
     return nullptr;
 }
 }  // namespace
@@ -44,23 +44,23 @@ std::optional<CCliArguments> ParseCliArguments(const std::vector<std::string>& a
             word = word.substr(0, eq);
             inlineValue = true;
         }
-        const CCliOptionSpec* spec = FindSpec(specs, word);
-        if (!spec) {
+        const CCliOptionSpec* known = FindSpec(specs, word);
+        if (!known) {
             error = "unknown option " + word;
             return std::nullopt;
         }
-        if (spec->m_bTakesValue && !inlineValue) {
+        if (known->m_bTakesValue && !inlineValue) {
             if (i + 1 >= args.size()) {
-                error = "option " + spec->m_strName + " needs a value";
+                error = "option " + known->m_strName + " needs a value";
                 return std::nullopt;
             }
             value = args[++i];
-        } else if (!spec->m_bTakesValue && inlineValue) {
-            error = "option " + spec->m_strName + " takes no value";
+        } else if (!known->m_bTakesValue && inlineValue) {
+            error = "option " + known->m_strName + " takes no value";
             return std::nullopt;
         }
-        if (!result.m_Options.emplace(spec->m_strName, value).second) {
-            error = "option " + spec->m_strName + " given twice";
+        if (!result.m_Options.emplace(known->m_strName, value).second) {
+            error = "option " + known->m_strName + " given twice";
             return std::nullopt;
         }
     }

@@ -156,13 +156,13 @@ std::string FormatNumberSpec(int decimals) {
 
 CAngleFormatSpec FormatAngleSpec(int angleDecimals) {
     const int width = angleDecimals + 3;
-    CAngleFormatSpec spec;
-    spec.m_strLastLeft = Format("%%-%d.%dlf", width, angleDecimals);
-    spec.m_strLast = Format("%%%d.%dlf", width, angleDecimals);
-    spec.m_strMinutesAndLast = Format("%%2d %%%d.%dlf", width, angleDecimals);
-    spec.m_strWholeDM = Format("%%3dd %%%d.%dlf'", width, angleDecimals);
-    spec.m_strWholeDMS = Format("%%3dd %%2d' %%%d.%dlf\"", width, angleDecimals);
-    return spec;
+    CAngleFormatSpec formats;
+    formats.m_strLastLeft = Format("%%-%d.%dlf", width, angleDecimals);
+    formats.m_strLast = Format("%%%d.%dlf", width, angleDecimals);
+    formats.m_strMinutesAndLast = Format("%%2d %%%d.%dlf", width, angleDecimals);
+    formats.m_strWholeDM = Format("%%3dd %%%d.%dlf'", width, angleDecimals);
+    formats.m_strWholeDMS = Format("%%3dd %%2d' %%%d.%dlf\"", width, angleDecimals);
+    return formats;
 }
 
 // The members are written as stored, so that ParseAngle gives exactly what a copy of the

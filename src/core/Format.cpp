@@ -109,27 +109,27 @@ private:
 };
 
 template <class T>
-std::string PrintOne(const std::string& spec, T value) {
+std::string PrintOne(const std::string& conversionText, T value) {
     CCLocaleScope scope;
     char small[128];
-    const int length = std::snprintf(small, sizeof small, spec.c_str(), value);
+    const int length = std::snprintf(small, sizeof small, conversionText.c_str(), value);
     if (length < 0) return {};
     if (static_cast<size_t>(length) < sizeof small) return std::string(small, static_cast<size_t>(length));
     std::string text(static_cast<size_t>(length) + 1, '\0');
-    std::snprintf(text.data(), text.size(), spec.c_str(), value);
+    std::snprintf(text.data(), text.size(), conversionText.c_str(), value);
     text.resize(static_cast<size_t>(length));
     return text;
 }
 
 std::string NumericSpec(const CConversion& conversion, const char* lengthModifier) {
-    std::string spec = "%";
-    if (conversion.m_bLeft) spec += '-';
-    spec += conversion.m_strFlags;
-    if (conversion.m_nWidth >= 0) spec += std::to_string(conversion.m_nWidth);
-    if (conversion.m_nPrecision >= 0) spec += "." + std::to_string(conversion.m_nPrecision);
-    spec += lengthModifier;
-    spec += conversion.m_cConversion;
-    return spec;
+    std::string conversionText = "%";
+    if (conversion.m_bLeft) conversionText += '-';
+    conversionText += conversion.m_strFlags;
+    if (conversion.m_nWidth >= 0) conversionText += std::to_string(conversion.m_nWidth);
+    if (conversion.m_nPrecision >= 0) conversionText += "." + std::to_string(conversion.m_nPrecision);
+    conversionText += lengthModifier;
+    conversionText += conversion.m_cConversion;
+    return conversionText;
 }
 
 // Pads to the width counted in characters; '0' pads text with blanks, as the C library does.

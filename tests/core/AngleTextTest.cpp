@@ -97,20 +97,20 @@ TEST(FormatSpecs, AngleSpecs) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.m_nDecimals);
-        const CAngleFormatSpec spec = FormatAngleSpec(c.m_nDecimals);
-        EXPECT_EQ(spec.m_strLastLeft, c.m_Expected.m_strLastLeft);
-        EXPECT_EQ(spec.m_strLast, c.m_Expected.m_strLast);
-        EXPECT_EQ(spec.m_strMinutesAndLast, c.m_Expected.m_strMinutesAndLast);
-        EXPECT_EQ(spec.m_strWholeDM, c.m_Expected.m_strWholeDM);
-        EXPECT_EQ(spec.m_strWholeDMS, c.m_Expected.m_strWholeDMS);
+        const CAngleFormatSpec entry = FormatAngleSpec(c.m_nDecimals);
+        EXPECT_EQ(entry.m_strLastLeft, c.m_Expected.m_strLastLeft);
+        EXPECT_EQ(entry.m_strLast, c.m_Expected.m_strLast);
+        EXPECT_EQ(entry.m_strMinutesAndLast, c.m_Expected.m_strMinutesAndLast);
+        EXPECT_EQ(entry.m_strWholeDM, c.m_Expected.m_strWholeDM);
+        EXPECT_EQ(entry.m_strWholeDMS, c.m_Expected.m_strWholeDMS);
     }
 }
 
 TEST(FormatSpecs, BuiltAngleFormatsPrint) {
-    const CAngleFormatSpec spec = FormatAngleSpec(1);
-    EXPECT_EQ(Format(spec.m_strWholeDMS, 5, 7, 3.25), "  5d  7'  3.2\"");
-    EXPECT_EQ(Format(spec.m_strWholeDM, 123, 7 + 15 / 60.0), "123d  7.2'");
-    EXPECT_EQ(Format(spec.m_strLastLeft + "|", 9.96), "10.0|");
+    const CAngleFormatSpec entry = FormatAngleSpec(1);
+    EXPECT_EQ(Format(entry.m_strWholeDMS, 5, 7, 3.25), "  5d  7'  3.2\"");
+    EXPECT_EQ(Format(entry.m_strWholeDM, 123, 7 + 15 / 60.0), "123d  7.2'");
+    EXPECT_EQ(Format(entry.m_strLastLeft + "|", 9.96), "10.0|");
 }
 
 void ExpectSameMembers(const CAngleValue& actual, const CAngleValue& expected) {

@@ -152,8 +152,8 @@ private:
 class CReferenceSolver {
 public:
     explicit CReferenceSolver(const CAdjustNetwork& network) : m_Specs(network.Specs()) {
-        for (const CObservationSpec& spec : m_Specs)
-            for (const std::string* name : {&spec.m_strA, &spec.m_strB, &spec.m_strC}) {
+        for (const CObservationSpec& entry : m_Specs)
+            for (const std::string* name : {&entry.m_strA, &entry.m_strB, &entry.m_strC}) {
                 if (name->empty() || m_Coordinates.count(*name)) continue;
                 m_Coordinates[*name] = network.Approximate(*name);
                 if (!network.IsInitial(*name)) {
@@ -167,19 +167,19 @@ public:
     const std::map<std::string, CXY>& Coordinates() const { return m_Coordinates; }
 
     // computed - measured of one observation at the given coordinates (angles into [-pi, pi]).
-    static double Residual(const CObservationSpec& spec, const std::map<std::string, CXY>& at) {
-        const CXY a = at.at(spec.m_strA);
-        const CXY b = at.at(spec.m_strB);
-        switch (spec.m_eKind) {
+    static double Residual(const CObservationSpec& entry, const std::map<std::string, CXY>& at) {
+        const CXY a = at.at(entry.m_strA);
+        const CXY b = at.at(entry.m_strB);
+        switch (entry.m_eKind) {
             case CObservationSpec::kAngle: {
-                const CXY c = at.at(spec.m_strC);
+                const CXY c = at.at(entry.m_strC);
                 const double computed = std::atan2(c.y - b.y, c.x - b.x) - std::atan2(a.y - b.y, a.x - b.x);
-                return std::remainder(computed - spec.m_dMeasured, kTwoPi);
+                return std::remainder(computed - entry.m_dMeasured, kTwoPi);
             }
             case CObservationSpec::kAzimuth:
-                return std::remainder(std::atan2(b.y - a.y, b.x - a.x) - spec.m_dMeasured, kTwoPi);
+                return std::remainder(std::atan2(b.y - a.y, b.x - a.x) - entry.m_dMeasured, kTwoPi);
             case CObservationSpec::kDistance:
-                return std::hypot(b.x - a.x, b.y - a.y) - spec.m_dMeasured;
+                return std::hypot(b.x - a.x, b.y - a.y) - entry.m_dMeasured;
         }
         return 0.0;
     }

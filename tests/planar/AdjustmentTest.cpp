@@ -104,14 +104,14 @@ TEST_P(LinearizedObservation, CoefficientsAndFreeTermsMatchTheObservationEquatio
     const CReferenceSolver reference(network);
     for (size_t k = 0; k < specs.size(); ++k) {
         SCOPED_TRACE("observation " + std::to_string(k));
-        const CObservationSpec& spec = specs[k];
+        const CObservationSpec& entry = specs[k];
         const CLinearObservation& observation = observations[k];
-        EXPECT_NEAR(observation.m_dWeight, spec.m_dWeight, spec.m_dWeight * 1e-15);
-        EXPECT_NEAR(observation.m_dFree, -CReferenceSolver::Residual(spec, reference.Coordinates()), 1e-12);
+        EXPECT_NEAR(observation.m_dWeight, entry.m_dWeight, entry.m_dWeight * 1e-15);
+        EXPECT_NEAR(observation.m_dFree, -CReferenceSolver::Residual(entry, reference.Coordinates()), 1e-12);
         const Eigen::VectorXd gradient = reference.Gradient(
-            [&](const std::map<std::string, CXY>& at) { return CReferenceSolver::Residual(spec, at); });
+            [&](const std::map<std::string, CXY>& at) { return CReferenceSolver::Residual(entry, at); });
         int expectedTerms = 0;
-        for (const std::string& name : std::set<std::string>{spec.m_strA, spec.m_strB, spec.m_strC}) {
+        for (const std::string& name : std::set<std::string>{entry.m_strA, entry.m_strB, entry.m_strC}) {
             if (name.empty() || network.IsInitial(name)) continue;
             expectedTerms += 2;
             const int ours = 2 * network.P(name)->m_nUnknown;
