@@ -24,6 +24,17 @@ const std::vector<CCliCommand>& CliCommands() {
          "Reads the project and writes it as a project file OUT.tvb (written safely: the\n"
          "previous OUT.tvb stays whole if writing fails).\n",
          {}, 2, 2, RunConvertCommand},
+        {"merge", "merge PROJECT OTHER.tvb [--groups LIST] [--replace yes|no|ask]",
+         "\"Импорт\": adds the chosen groups of the project OTHER.tvb to PROJECT. Tasks, stations,\n"
+         "base lines, routes, stake-out tasks and parcels are appended with new numbers; control\n"
+         "and design points are added by name. A point PROJECT already has is replaced or kept:\n"
+         "  --groups LIST          comma-separated: points,plan,heights,polar,perp,design,routes,\n"
+         "                         stakeout,perp-stakeout,areas (default: all)\n"
+         "  --replace yes|no|ask   replace every such point, keep every one, or ask \"ВНИМАНИЕ\"\n"
+         "                         for each (answered as --answer says; default ask)\n"
+         "An OTHER.tvb that cannot be read is an error (exit 2). Keep the result with -o FILE or\n"
+         "--in-place.\n",
+         {{"--groups", true, ""}, {"--replace", true, ""}}, 2, 2, RunMergeCommand},
         {"approx", "approx PROJECT [--tasks A[-B]]",
          "\"Расчет\" of the planar tasks A..B (task numbers; default: all tasks): approximate\n"
          "coordinates of every point that is not an initial point, written into the control\n"

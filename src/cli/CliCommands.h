@@ -13,5 +13,6 @@ int RunReportCommand(CCliContext& context);
 int RunStakeOutCommand(CCliContext& context);
 int RunRouteCommand(CCliContext& context);
 int RunExportSurveyCommand(CCliContext& context);
+int RunMergeCommand(CCliContext& context);
 int RunHeightsApproxCommand(CCliContext& context);
 int RunHeightsAdjustCommand(CCliContext& context);
