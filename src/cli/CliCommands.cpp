@@ -56,6 +56,15 @@ const std::vector<CCliCommand>& CliCommands() {
          "Exit 1 when cancelled, when there is nothing to adjust, or when the network cannot\n"
          "be determined. Keep the result with -o FILE or --in-place.\n",
          {{"--tasks", true, ""}, {"--statements", true, ""}}, 1, 1, RunAdjustCommand},
+        {"blunders", "blunders PROJECT [--tasks A[-B]] [--recompute]",
+         "\"Поиск ошибок\" in the planar tasks A..B (default: all tasks): every measurement that is\n"
+         "not switched off is left out in turn, the network adjusted without it, and the unit\n"
+         "weight error of every trial printed, then the trial that gave the smallest one.\n"
+         "--recompute answers Yes to \"Выполнить предварительно расчет приближенных координат?\"\n"
+         "(approximate coordinates computed anew in every trial); every other question follows\n"
+         "--answer. Nothing is written: the project stays as it was. Exit 1 when a question\n"
+         "was answered No.\n",
+         {{"--tasks", true, ""}, {"--recompute", false, ""}}, 1, 1, RunBlundersCommand},
         {"heights-approx", "heights-approx PROJECT [--tasks A[-B]]",
          "\"Расчет\" of the height tasks A..B (task numbers; default: all tasks): approximate\n"
          "heights of the points of the levelling lines, found from the initial points and\n"

@@ -14,5 +14,6 @@ int RunStakeOutCommand(CCliContext& context);
 int RunRouteCommand(CCliContext& context);
 int RunExportSurveyCommand(CCliContext& context);
 int RunMergeCommand(CCliContext& context);
+int RunBlundersCommand(CCliContext& context);
 int RunHeightsApproxCommand(CCliContext& context);
 int RunHeightsAdjustCommand(CCliContext& context);

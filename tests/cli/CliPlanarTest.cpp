@@ -188,3 +188,20 @@ TEST_F(CliTest, AdjustRefusesANetworkWithoutInitialPoints) {
     EXPECT_EQ(run.m_strOut, "");
     EXPECT_EQ(ReadText(project), text);
 }
+
+TEST_F(CliTest, BlundersTriesEveryMeasurementAndLeavesTheProjectAlone) {
+    fs::path project = m_Dir / "stations.tvb";
+    WriteText(project, StationProject());
+    ASSERT_EQ(Run({"approx", project.string(), "--in-place"}).m_nExit, 0);
+    const std::string before = ReadText(project);
+    CRun run = Run({"blunders", project.string()});
+    ASSERT_EQ(run.m_nExit, 0) << run.m_strErr;
+    EXPECT_NE(run.m_strOut.find("Отключение измеренных расстояний:"), std::string::npos) << run.m_strOut;
+    EXPECT_NE(run.m_strOut.find("Отключение направлений:"), std::string::npos) << run.m_strOut;
+    EXPECT_EQ(ReadText(project), before);
+    // "No" to the recompute question searches at the stored approximate coordinates, which is
+    // what the search does without --recompute anyway.
+    CRun declined = Run({"blunders", project.string(), "--answer", "no"});
+    EXPECT_EQ(declined.m_nExit, 0) << declined.m_strErr;
+    EXPECT_EQ(declined.m_strOut, run.m_strOut);
+}

@@ -1,0 +1,102 @@
+// "Поиск ошибок" over a generated task of 500 points: a jittered grid 500 m apart, every point
+// a station sighting each point within 750 m, a distance to each of those within 550 m (once
+// per pair); about 4,700 measurements, each of them one trial (one network built and adjusted).
+// Noise 2" and 3 mm; one direction carries a 40" blunder. Target: the whole search under 10 s.
+// The search as it stands rebuilds and refactorises the network in every trial: about 0.3 s
+// for 50 points, 5 s for 200, and more than 4 minutes for 500 on a 2-core machine.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/Prompt.h"
+#include "model/SurveyObject.h"
+#include "planar/BlunderSearch.h"
+#include "report/ReportText.h"
+
+namespace {
+
+constexpr double kRho = 206264.80624709636;
+constexpr double kTwoPi = 6.283185307179586;
+
+double Wrap(double angle) {
+    angle = std::fmod(angle, kTwoPi);
+    return angle < 0 ? angle + kTwoPi : angle;
+}
+
+class CNoPrompt : public CPrompt {
+public:
+    EPromptAnswer Ask(const std::string&, const std::string&, EPromptButtons, EPromptIcon) override {
+        return EPromptAnswer::No;
+    }
+    void Inform(const std::string&, const std::string&, EPromptIcon) override {}
+};
+
+std::unique_ptr<CSurveyObject> MakeProject(int points, size_t& measurements) {
+    auto object = std::make_unique<CSurveyObject>();
+    const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(points))));
+    std::mt19937 random(20261213u);
+    std::uniform_real_distribution<double> jitter(-60.0, 60.0);
+    std::normal_distribution<double> angleNoise(0.0, 2.0 / kRho);
+    std::normal_distribution<double> distanceNoise(0.0, 0.003);
+    std::vector<std::string> names;
+    std::vector<std::pair<double, double>> at;
+    for (int k = 0; k < points; ++k) {
+        const int row = k / columns;
+        const int column = k % columns;
+        names.push_back("п" + std::to_string(k + 1));
+        at.emplace_back(row * 500.0 + jitter(random), column * 500.0 + jitter(random));
+        CControlPoint* point = object->m_Points.Lookup(names.back(), true);
+        point->m_dX = at.back().first;
+        point->m_dY = at.back().second;
+        point->m_nFlags = (k % 50 == 0) ? 0x001 : 0x004;
+    }
+    CPlanTask& task = *object->m_PlanTasks.Add(std::make_unique<CPlanTask>());
+    task.m_nStatus = 1;
+    measurements = 0;
+    for (int k = 0; k < points; ++k) {
+        auto created = std::make_unique<CStation>();
+        created->m_strName = names[k];
+        created->m_dDirectionError = 2.0;
+        CStation& station = *task.m_Stations.Add(std::move(created));
+        for (int j = 0; j < points; ++j) {
+            if (j == k) continue;
+            const double dx = at[j].first - at[k].first;
+            const double dy = at[j].second - at[k].second;
+            const double length = std::hypot(dx, dy);
+            if (length > 750.0) continue;
+            CObservation& observation = station.m_Observations.emplace_back();
+            observation.m_strTarget = names[j];
+            double direction = Wrap(std::atan2(dy, dx) + angleNoise(random));
+            if (k == points / 2 && station.m_Observations.size() == 2) direction += 40.0 / kRho;
+            observation.m_Direction.SetRadians(direction);
+            ++measurements;
+            if (j > k && length <= 550.0) {
+                observation.m_bHasDistance = true;
+                observation.m_Distance.m_dSlope = observation.m_Distance.m_dHorizontal = length + distanceNoise(random);
+                observation.m_Distance.m_dError = 0.005;
+                ++measurements;
+            }
+        }
+    }
+    return object;
+}
+
+void BM_BlunderSearch(benchmark::State& state) {
+    size_t measurements = 0;
+    auto object = MakeProject(static_cast<int>(state.range(0)), measurements);
+    CNoPrompt prompt;
+    for (auto _ : state) {
+        CReportText report;
+        benchmark::DoNotOptimize(SearchPlanBlunders(*object, 1, 1, prompt, report));
+    }
+    state.counters["measurements"] = static_cast<double>(measurements);
+}
+BENCHMARK(BM_BlunderSearch)->Arg(50)->Arg(200)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

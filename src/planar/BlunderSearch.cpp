@@ -1,0 +1,292 @@
+// "Поиск ошибок": one trial per measurement that is not switched off; each trial switches the
+// measurement off, builds and adjusts the network of the range without it, and switches it on
+// again, whatever happened in between.
+
+#include "planar/BlunderSearch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "core/AngleText.h"
+#include "core/Format.h"
+#include "core/Progress.h"
+#include "core/Prompt.h"
+#include "model/ObjectSettings.h"
+#include "model/SurveyObject.h"
+#include "planar/MeasureList.h"
+#include "planar/PlanAdjustment.h"
+#include "planar/PlanComputations.h"
+#include "planar/PlanNetwork.h"
+#include "report/ReportSink.h"
+
+namespace {
+
+// Below this a distance part carries no measurement (the network leaves it out as well).
+constexpr double kMinimalLength = 1e-7;
+
+// The minutes part of an angle: decimal minutes, or minutes "," seconds.
+std::string MinutesPart(int32_t minutes, double seconds, const CObjectSettings& settings) {
+    const std::string a = FormatNumberSpec(settings.m_nAngleDecimals);
+    if (settings.m_nAngleFormat == 0) return Format(a, minutes + seconds / 60.0);
+    return Format("%d,", minutes) + Format(a, seconds);
+}
+
+std::string AngleText(const CAngleValue& angle, const CObjectSettings& settings) {
+    return Format(", ^(%d,", angle.m_nDegrees) + MinutesPart(angle.m_nMinutes, angle.m_dSeconds, settings);
+}
+
+// A measured distance worth a trial: one the network would use if it were on.
+bool IsTrialDistance(const CMeasuredDistance& distance) {
+    return distance.m_bMeasured && distance.m_pDistance && distance.m_pDistance->m_dSlope > kMinimalLength;
+}
+
+// Puts a state word back when the trial ends, also when it ends by an exception.
+class CStateRestorer {
+public:
+    explicit CStateRestorer(uint16_t& state) : m_State(state), m_nSaved(state) {}
+    ~CStateRestorer() { m_State = m_nSaved; }
+    CStateRestorer(const CStateRestorer&) = delete;
+    CStateRestorer& operator=(const CStateRestorer&) = delete;
+
+private:
+    uint16_t& m_State;
+    uint16_t m_nSaved;
+};
+
+std::vector<CPlanTask*> TasksInRange(CSurveyObject& object, int32_t first, int32_t last) {
+    std::vector<CPlanTask*> tasks;
+    for (CPlanTask& task : object.m_PlanTasks)
+        if (task.GetId() >= first && task.GetId() <= last) tasks.push_back(&task);
+    std::stable_sort(tasks.begin(), tasks.end(),
+                     [](const CPlanTask* a, const CPlanTask* b) { return a->GetId() < b->GetId(); });
+    // A number names one task: the first holder of a number is the one the network reads.
+    tasks.erase(std::unique(tasks.begin(), tasks.end(),
+                            [](const CPlanTask* a, const CPlanTask* b) { return a->GetId() == b->GetId(); }),
+                tasks.end());
+    return tasks;
+}
+
+size_t CountTrials(CPlanTask& task) {
+    const CMeasureSet set = CMeasureSet::FromTask(task);
+    size_t count = 0;
+    for (const CMeasuredDistance& distance : set.m_Distances)
+        if (IsTrialDistance(distance) && !IsSwitchedOff(distance.m_pDistance->m_nState)) ++count;
+    for (const CMeasuredAzimuth& azimuth : set.m_Azimuths)
+        if (!IsSwitchedOff(*azimuth.m_pState)) ++count;
+    for (const CMeasuredAngle& angle : set.m_Angles)
+        if (!IsSwitchedOff(*angle.m_pState)) ++count;
+    for (const CStation& station : task.m_Stations) {
+        if (station.IsSwitchedOff()) continue;
+        for (const CObservation& observation : station.m_Observations)
+            if (!IsSwitchedOff(observation.m_nDirectionState)) ++count;
+    }
+    return count;
+}
+
+class CBlunderSearch {
+public:
+    CBlunderSearch(CSurveyObject& object, int32_t first, int32_t last, bool recompute, CReportSink& report,
+                   CProgress* progress)
+        : m_Object(object), m_nFirst(first), m_nLast(last), m_bRecompute(recompute), m_Report(report),
+          m_pProgress(progress) {}
+
+    // False when progress asked to stop.
+    bool Run() {
+        const std::vector<CPlanTask*> tasks = TasksInRange(m_Object, m_nFirst, m_nLast);
+        for (CPlanTask* task : tasks) m_nTotal += CountTrials(*task);
+        if (m_pProgress && !m_pProgress->Report(0, m_nTotal)) return false;
+        for (CPlanTask* task : tasks)
+            if (!SearchTask(*task)) return false;
+        return true;
+    }
+
+    const std::string& Best() const { return m_strBest; }
+
+private:
+    bool SearchTask(CPlanTask& task) {
+        CMeasureSet set = CMeasureSet::FromTask(task);
+        set.m_nTask = task.GetId();
+        // The name is appended, not formatted: a "%" in it is text.
+        m_Report.AddText(Format(kBlunderTaskTitle, task.GetId()) + ": " + task.m_strName);
+        if (set.m_Distances.empty() && set.m_Angles.empty() && set.m_Azimuths.empty() && task.m_Stations.IsEmpty())
+            return true;
+        const CObjectSettings& settings = m_Object.m_Settings;
+
+        if (!set.m_Distances.empty()) {
+            m_Report.AddText(kDistancesOff);
+            m_Report.AddText("");
+            for (const CMeasuredDistance& distance : set.m_Distances) {
+                if (!IsTrialDistance(distance) || IsSwitchedOff(distance.m_pDistance->m_nState)) continue;
+                if (!Trial(set, distance.m_pDistance->m_nState, kDistanceLabel,
+                           [&] { return DescribeDistance(distance, settings); }))
+                    return false;
+            }
+        }
+        if (!set.m_Azimuths.empty()) {
+            m_Report.AddText(kAzimuthsOff);
+            m_Report.AddText("");
+            for (const CMeasuredAzimuth& azimuth : set.m_Azimuths) {
+                if (IsSwitchedOff(*azimuth.m_pState)) continue;
+                if (!Trial(set, *azimuth.m_pState, kAzimuthLabel, [&] { return DescribeAzimuth(azimuth, settings); }))
+                    return false;
+            }
+        }
+        if (!set.m_Angles.empty()) {
+            m_Report.AddText(kAnglesOff);
+            m_Report.AddText("");
+            for (const CMeasuredAngle& angle : set.m_Angles) {
+                if (IsSwitchedOff(*angle.m_pState)) continue;
+                if (!Trial(set, *angle.m_pState, kAngleLabel, [&] { return DescribeAngle(angle, settings); }))
+                    return false;
+            }
+        }
+        if (!task.m_Stations.IsEmpty()) {
+            m_Report.AddText(kDirectionsOff);
+            m_Report.AddText("");
+            for (CStation& station : task.m_Stations) {
+                if (station.IsSwitchedOff() || station.m_Observations.empty()) continue;
+                m_Report.AddText(Format(kBlunderStation, station.m_strName));
+                const std::string label = Format(kDirectionLabel, station.m_strName);
+                for (CObservation& observation : station.m_Observations) {
+                    if (IsSwitchedOff(observation.m_nDirectionState)) continue;
+                    if (!Trial(set, observation.m_nDirectionState, label, [&] {
+                            return DescribeDirection(observation.m_strTarget, observation.m_Direction, settings);
+                        }))
+                        return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    // One trial; false when progress asked to stop afterwards.
+    bool Trial(CMeasureSet& set, uint16_t& state, const std::string& label,
+               const std::function<std::string()>& describe) {
+        bool built = false;
+        bool adjusted = false;
+        long notComputed = 0;
+        double mu = kInitialUnitWeightError;
+        {
+            CStateRestorer restorer(state);
+            state |= state_flags::kSwitchedOff;
+            try {
+                std::unique_ptr<CPlanNetwork> network = BuildPlanNetwork(m_Object, m_nFirst, m_nLast, &set);
+                if (network) {
+                    built = true;
+                    if (m_bRecompute) notComputed = network->ComputeApproximate();
+                    adjusted = network->Adjust(mu) == EAdjustResult::Done && std::isfinite(mu);
+                }
+            } catch (const std::bad_alloc&) {
+                // Treated like a network that cannot be adjusted: the search goes on.
+                adjusted = false;
+            }
+        }
+        if (built) {
+            const std::string description = describe();
+            std::string row;
+            if (m_bRecompute)
+                row = adjusted ? Format(kBlunderRowRecomputed, description, notComputed, mu)
+                               : Format(kBlunderRowRecomputedNotAdjusted, description, notComputed, kNotAdjustedMark);
+            else
+                row = adjusted ? Format(kBlunderRow, description, mu)
+                               : Format(kBlunderRowNotAdjusted, description, kNotAdjustedMark);
+            m_Report.AddText(row);
+            if (adjusted && mu > 0 && mu < m_dSmallestMu) {
+                m_dSmallestMu = mu;
+                m_strBest = label + row;
+            }
+        }
+        ++m_nDone;
+        return !m_pProgress || m_pProgress->Report(m_nDone, m_nTotal);
+    }
+
+    CSurveyObject& m_Object;
+    int32_t m_nFirst;
+    int32_t m_nLast;
+    bool m_bRecompute;
+    CReportSink& m_Report;
+    CProgress* m_pProgress;
+    size_t m_nDone = 0;
+    size_t m_nTotal = 0;
+    double m_dSmallestMu = kInitialSmallestMu;
+    std::string m_strBest;
+};
+
+}  // namespace
+
+std::string DescribeDistance(const CMeasuredDistance& distance, const CObjectSettings& settings) {
+    const std::string d = FormatNumberSpec(settings.m_nLinearDecimals);
+    const CDistanceMeasurement& measured = *distance.m_pDistance;
+    std::string text = distance.m_strFrom + ", " + distance.m_strTo + ", |" + Format(d, measured.m_dSlope) + "|";
+    if (measured.m_bReduce) {
+        text += ", {";
+        switch (measured.m_nReduction) {
+            case CDistanceMeasurement::kFromVerticalAngle:
+                // The vertical angle carries whole degrees and minutes only.
+                text += Format("^%d,", measured.m_VerticalAngle.m_nDegrees) +
+                        MinutesPart(measured.m_VerticalAngle.m_nMinutes, 0.0, settings);
+                break;
+            case CDistanceMeasurement::kFromHeights:
+                text += Format(d, measured.m_dReduction1) + "," + Format(d, measured.m_dReduction2);
+                break;
+            default:
+                text += Format(d, measured.m_dReduction1);
+                break;
+        }
+        text += "}";
+    }
+    text += " ~" + Format(d, measured.m_dError) + measured.GetInstrumentName();
+    return text;
+}
+
+std::string DescribeAzimuth(const CMeasuredAzimuth& azimuth, const CObjectSettings& settings) {
+    return azimuth.m_strFrom + ", " + azimuth.m_strTo + AngleText(*azimuth.m_pValue, settings) + ")~" +
+           Format(FormatNumberSpec(settings.m_nAngleDecimals), azimuth.m_dError);
+}
+
+std::string DescribeAngle(const CMeasuredAngle& angle, const CObjectSettings& settings) {
+    return angle.m_strBack + ", " + angle.m_strVertex + ", " + angle.m_strFore + AngleText(*angle.m_pValue, settings) +
+           ")~" + Format(FormatNumberSpec(settings.m_nAngleDecimals), angle.m_dError);
+}
+
+std::string DescribeDirection(const std::string& target, const CAngleValue& direction,
+                              const CObjectSettings& settings) {
+    return target + AngleText(direction, settings) + ")";
+}
+
+int SearchPlanBlunders(CSurveyObject& object, int32_t first, int32_t last, CPrompt& prompt, CReportSink& report,
+                       CProgress* progress) {
+    if (first < 0 || last < 0) {
+        prompt.Inform(kSelectionFailed, kProgramCaption, EPromptIcon::Warning);
+        return -1;
+    }
+    const bool recompute = prompt.Ask(kRecomputeQuestion, kDebugModeCaption, EPromptButtons::YesNo,
+                                      EPromptIcon::Question) == EPromptAnswer::Yes;
+    if (!recompute) {
+        for (const CPlanTask* task : TasksInRange(object, first, last)) {
+            if ((task->m_nStatus & 1) != 0) continue;
+            if (prompt.Ask(Format(kApproximateMissing, task->GetId()), kAdjustWarningCaption, EPromptButtons::YesNo,
+                           EPromptIcon::Question) != EPromptAnswer::Yes)
+                return -1;
+        }
+    }
+
+    report.Clear();
+    report.AddText(Format("Объект: %s", object.m_strName));
+    report.AddText("");
+    CBlunderSearch search(object, first, last, recompute, report, progress);
+    if (!search.Run()) {
+        report.AddText(kBlunderSearchStopped);
+        report.Refresh();
+        report.Show();
+        return -1;
+    }
+    report.AddText(Format(kBestTrial, search.Best()));
+    report.Refresh();
+    report.Show();
+    return 0;
+}
