@@ -1,6 +1,7 @@
 #include "planar/MeasureList.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 #include <utility>
@@ -82,6 +83,21 @@ double AngularMean(const CGroup& group) {
     return mean;
 }
 
+// The record of a group of direction angles or angles: the first member's names, the mean, and
+// the root of the sum of the squared errors.
+CMeasureRecord AngularRecord(uint16_t kind, std::array<std::string, 3> names, int32_t task,
+                             const CGroup& group) {
+    CMeasureRecord record;
+    record.m_nKind = kind;
+    record.m_strName1 = std::move(names[0]);
+    record.m_strName2 = std::move(names[1]);
+    record.m_strName3 = std::move(names[2]);
+    record.m_nTask = task;
+    record.m_dValue = AngularMean(group);
+    record.m_dError = std::sqrt(group.m_dSquaredErrors);
+    return record;
+}
+
 bool DistanceIsUsable(const CMeasuredDistance& distance) {
     const CDistanceMeasurement* d = distance.m_pDistance;
     return distance.m_bMeasured && d != nullptr && d->m_dSlope > kMinimalLength && !IsSwitchedOff(d->m_nState);
@@ -144,14 +160,8 @@ void AddAzimuthRecords(const CMeasureSet& set, CMeasureList& list) {
     }
     for (const CGroup& group : groups) {
         const CMeasuredAzimuth& first = set.m_Azimuths[group.m_nFirst];
-        CMeasureRecord record;
-        record.m_nKind = CMeasureRecord::kAzimuth;
-        record.m_strName1 = first.m_strFrom;
-        record.m_strName2 = first.m_strTo;
-        record.m_nTask = set.m_nTask;
-        record.m_dValue = AngularMean(group);
-        record.m_dError = std::sqrt(group.m_dSquaredErrors);
-        list.push_back(std::move(record));
+        list.push_back(AngularRecord(CMeasureRecord::kAzimuth, {first.m_strFrom, first.m_strTo, {}},
+                                     set.m_nTask, group));
     }
 }
 
@@ -170,15 +180,8 @@ void AddAngleRecords(const CMeasureSet& set, CMeasureList& list) {
     }
     for (const CGroup& group : groups) {
         const CMeasuredAngle& first = set.m_Angles[group.m_nFirst];
-        CMeasureRecord record;
-        record.m_nKind = CMeasureRecord::kAngle;
-        record.m_strName1 = first.m_strBack;
-        record.m_strName2 = first.m_strVertex;
-        record.m_strName3 = first.m_strFore;
-        record.m_nTask = set.m_nTask;
-        record.m_dValue = AngularMean(group);
-        record.m_dError = std::sqrt(group.m_dSquaredErrors);
-        list.push_back(std::move(record));
+        list.push_back(AngularRecord(CMeasureRecord::kAngle, {first.m_strBack, first.m_strVertex, first.m_strFore},
+                                     set.m_nTask, group));
     }
 }
 
