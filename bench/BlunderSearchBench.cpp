@@ -1,12 +1,13 @@
-// "Поиск ошибок" over a generated task of 500 points: a jittered grid 500 m apart, every point
-// a station sighting each point within 750 m, a distance to each of those within 550 m (once
-// per pair); about 4,700 measurements, each of them one trial (one network built and adjusted).
-// Noise 2" and 3 mm; one direction carries a 40" blunder. Target: the whole search under 10 s.
-// The search as it stands rebuilds and refactorises the network in every trial: about 0.3 s
-// for 50 points, 5 s for 200, and more than 4 minutes for 500 on a 2-core machine.
+// "Поиск ошибок" over generated networks: a jittered grid 500 m apart, every point a station
+// sighting each point within 750 m, a distance to each of those within 550 m (once per pair),
+// 250 stations a task; 500 points give about 4,100 measurements, each of them one trial.
+// Noise 2" and 3 mm; one direction carries a 40" blunder. Targets: without recompute, 500
+// points under 10 s and about 20 full adjustments of the same network; with recompute, 200
+// points under 30 s.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
@@ -15,6 +16,9 @@
 #include "core/Prompt.h"
 #include "model/SurveyObject.h"
 #include "planar/BlunderSearch.h"
+#include "planar/PlanComputations.h"
+#include "planar/PlanNetwork.h"
+#include "planar/PlanAdjustment.h"
 #include "report/ReportText.h"
 
 namespace {
@@ -27,11 +31,14 @@ double Wrap(double angle) {
     return angle < 0 ? angle + kTwoPi : angle;
 }
 
-class CNoPrompt : public CPrompt {
+// Answers the recompute question, and goes on where approximate coordinates are missing.
+class CFixedPrompt : public CPrompt {
 public:
+    explicit CFixedPrompt(bool recompute) : m_bRecompute(recompute) {}
     EPromptAnswer Ask(const std::string&, const std::string&, EPromptButtons, EPromptIcon) override {
-        return EPromptAnswer::No;
+        return m_bRecompute ? EPromptAnswer::Yes : EPromptAnswer::No;
     }
+    bool m_bRecompute;
     void Inform(const std::string&, const std::string&, EPromptIcon) override {}
 };
 
@@ -54,14 +61,18 @@ std::unique_ptr<CSurveyObject> MakeProject(int points, size_t& measurements) {
         point->m_dY = at.back().second;
         point->m_nFlags = (k % 50 == 0) ? 0x001 : 0x004;
     }
-    CPlanTask& task = *object->m_PlanTasks.Add(std::make_unique<CPlanTask>());
-    task.m_nStatus = 1;
     measurements = 0;
+    CPlanTask* task = nullptr;
     for (int k = 0; k < points; ++k) {
+        // A task holds at most 255 stations.
+        if (k % 250 == 0) {
+            task = object->m_PlanTasks.Add(std::make_unique<CPlanTask>());
+            task->m_nStatus = 1;
+        }
         auto created = std::make_unique<CStation>();
         created->m_strName = names[k];
         created->m_dDirectionError = 2.0;
-        CStation& station = *task.m_Stations.Add(std::move(created));
+        CStation& station = *task->m_Stations.Add(std::move(created));
         for (int j = 0; j < points; ++j) {
             if (j == k) continue;
             const double dx = at[j].first - at[k].first;
@@ -85,17 +96,42 @@ std::unique_ptr<CSurveyObject> MakeProject(int points, size_t& measurements) {
     return object;
 }
 
-void BM_BlunderSearch(benchmark::State& state) {
+constexpr int32_t kLastTask = 100;
+
+// One full adjustment of the same network (built from the project, formed, solved, mu): the
+// yardstick for the cost of the whole search.
+void BM_FullAdjustment(benchmark::State& state) {
     size_t measurements = 0;
     auto object = MakeProject(static_cast<int>(state.range(0)), measurements);
-    CNoPrompt prompt;
+    for (auto _ : state) {
+        std::unique_ptr<CPlanNetwork> network = BuildPlanNetwork(*object, 1, kLastTask, nullptr);
+        double mu = 0.0;
+        benchmark::DoNotOptimize(network->Adjust(mu));
+    }
+}
+BENCHMARK(BM_FullAdjustment)->Arg(50)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void Search(benchmark::State& state, bool recompute, EBlunderTrials method) {
+    size_t measurements = 0;
+    auto object = MakeProject(static_cast<int>(state.range(0)), measurements);
+    CFixedPrompt prompt(recompute);
     for (auto _ : state) {
         CReportText report;
-        benchmark::DoNotOptimize(SearchPlanBlunders(*object, 1, 1, prompt, report));
+        benchmark::DoNotOptimize(SearchPlanBlunders(*object, 1, kLastTask, prompt, report, nullptr, method));
     }
     state.counters["measurements"] = static_cast<double>(measurements);
 }
-BENCHMARK(BM_BlunderSearch)->Arg(50)->Arg(200)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_BlunderSearch(benchmark::State& state) { Search(state, false, EBlunderTrials::Updated); }
+BENCHMARK(BM_BlunderSearch)->Arg(50)->Arg(200)->Arg(500)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Every trial building and adjusting its own network: what the update saves.
+void BM_BlunderSearchRebuilt(benchmark::State& state) { Search(state, false, EBlunderTrials::Rebuilt); }
+BENCHMARK(BM_BlunderSearchRebuilt)->Arg(50)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Approximate coordinates computed again in every trial (the recompute answer).
+void BM_BlunderSearchRecompute(benchmark::State& state) { Search(state, true, EBlunderTrials::Updated); }
+BENCHMARK(BM_BlunderSearchRecompute)->Arg(50)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

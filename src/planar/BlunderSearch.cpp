@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "core/AngleText.h"
@@ -21,6 +22,7 @@
 #include "planar/PlanAdjustment.h"
 #include "planar/PlanComputations.h"
 #include "planar/PlanNetwork.h"
+#include "planar/TrialUpdate.h"
 #include "report/ReportSink.h"
 
 namespace {
@@ -95,7 +97,11 @@ public:
           m_pProgress(progress) {}
 
     // False when progress asked to stop.
-    bool Run() {
+    bool Run(EBlunderTrials method) {
+        // With recomputed approximate coordinates every trial starts from other coordinates, so
+        // there is no common network to update.
+        if (method == EBlunderTrials::Updated && !m_bRecompute)
+            m_pUpdater = std::make_unique<CTrialUpdater>(m_Object, m_nFirst, m_nLast);
         const std::vector<CPlanTask*> tasks = TasksInRange(m_Object, m_nFirst, m_nLast);
         for (CPlanTask* task : tasks) m_nTotal += CountTrials(*task);
         if (m_pProgress && !m_pProgress->Report(0, m_nTotal)) return false;
@@ -119,43 +125,53 @@ private:
         if (!set.m_Distances.empty()) {
             m_Report.AddText(kDistancesOff);
             m_Report.AddText("");
-            for (const CMeasuredDistance& distance : set.m_Distances) {
+            for (uint32_t k = 0; k < set.m_Distances.size(); ++k) {
+                const CMeasuredDistance& distance = set.m_Distances[k];
                 if (!IsTrialDistance(distance) || IsSwitchedOff(distance.m_pDistance->m_nState)) continue;
-                if (!Trial(set, distance.m_pDistance->m_nState, kDistanceLabel,
-                           [&] { return DescribeDistance(distance, settings); }))
+                if (!Trial(set, {set.m_nTask, CMeasureRecord::kDistance, k}, distance.m_pDistance->m_nState,
+                           kDistanceLabel, [&] { return DescribeDistance(distance, settings); }))
                     return false;
             }
         }
         if (!set.m_Azimuths.empty()) {
             m_Report.AddText(kAzimuthsOff);
             m_Report.AddText("");
-            for (const CMeasuredAzimuth& azimuth : set.m_Azimuths) {
+            for (uint32_t k = 0; k < set.m_Azimuths.size(); ++k) {
+                const CMeasuredAzimuth& azimuth = set.m_Azimuths[k];
                 if (IsSwitchedOff(*azimuth.m_pState)) continue;
-                if (!Trial(set, *azimuth.m_pState, kAzimuthLabel, [&] { return DescribeAzimuth(azimuth, settings); }))
+                if (!Trial(set, {set.m_nTask, CMeasureRecord::kAzimuth, k}, *azimuth.m_pState, kAzimuthLabel,
+                           [&] { return DescribeAzimuth(azimuth, settings); }))
                     return false;
             }
         }
         if (!set.m_Angles.empty()) {
             m_Report.AddText(kAnglesOff);
             m_Report.AddText("");
-            for (const CMeasuredAngle& angle : set.m_Angles) {
+            for (uint32_t k = 0; k < set.m_Angles.size(); ++k) {
+                const CMeasuredAngle& angle = set.m_Angles[k];
                 if (IsSwitchedOff(*angle.m_pState)) continue;
-                if (!Trial(set, *angle.m_pState, kAngleLabel, [&] { return DescribeAngle(angle, settings); }))
+                if (!Trial(set, {set.m_nTask, CMeasureRecord::kAngle, k}, *angle.m_pState, kAngleLabel,
+                           [&] { return DescribeAngle(angle, settings); }))
                     return false;
             }
         }
         if (!task.m_Stations.IsEmpty()) {
             m_Report.AddText(kDirectionsOff);
             m_Report.AddText("");
+            uint32_t position = 0;
             for (CStation& station : task.m_Stations) {
+                const uint32_t stationPosition = position++;
                 if (station.IsSwitchedOff() || station.m_Observations.empty()) continue;
                 m_Report.AddText(Format(kBlunderStation, station.m_strName));
                 const std::string label = Format(kDirectionLabel, station.m_strName);
-                for (CObservation& observation : station.m_Observations) {
+                for (uint32_t k = 0; k < station.m_Observations.size(); ++k) {
+                    CObservation& observation = station.m_Observations[k];
                     if (IsSwitchedOff(observation.m_nDirectionState)) continue;
-                    if (!Trial(set, observation.m_nDirectionState, label, [&] {
-                            return DescribeDirection(observation.m_strTarget, observation.m_Direction, settings);
-                        }))
+                    if (!Trial(set, {set.m_nTask, CMeasureRecord::kStation, k, stationPosition},
+                               observation.m_nDirectionState, label, [&] {
+                                   return DescribeDirection(observation.m_strTarget, observation.m_Direction,
+                                                            settings);
+                               }))
                         return false;
                 }
             }
@@ -164,13 +180,19 @@ private:
     }
 
     // One trial; false when progress asked to stop afterwards.
-    bool Trial(CMeasureSet& set, uint16_t& state, const std::string& label,
+    bool Trial(CMeasureSet& set, const CTrialMeasurement& measurement, uint16_t& state, const std::string& label,
                const std::function<std::string()>& describe) {
         bool built = false;
         bool adjusted = false;
         long notComputed = 0;
         double mu = kInitialUnitWeightError;
-        {
+        std::optional<CTrialOutcome> updated;
+        if (m_pUpdater && m_pUpdater->IsReady()) updated = m_pUpdater->Evaluate(measurement);
+        if (updated) {
+            built = true;
+            adjusted = updated->m_bAdjusted;
+            if (adjusted) mu = updated->m_dMu;
+        } else {
             CStateRestorer restorer(state);
             state |= state_flags::kSwitchedOff;
             try {
@@ -214,6 +236,7 @@ private:
     size_t m_nTotal = 0;
     double m_dSmallestMu = kInitialSmallestMu;
     std::string m_strBest;
+    std::unique_ptr<CTrialUpdater> m_pUpdater;
 };
 
 }  // namespace
@@ -259,7 +282,7 @@ std::string DescribeDirection(const std::string& target, const CAngleValue& dire
 }
 
 int SearchPlanBlunders(CSurveyObject& object, int32_t first, int32_t last, CPrompt& prompt, CReportSink& report,
-                       CProgress* progress) {
+                       CProgress* progress, EBlunderTrials method) {
     if (first < 0 || last < 0) {
         prompt.Inform(kSelectionFailed, kProgramCaption, EPromptIcon::Warning);
         return -1;
@@ -279,7 +302,7 @@ int SearchPlanBlunders(CSurveyObject& object, int32_t first, int32_t last, CProm
     report.AddText(Format("Объект: %s", object.m_strName));
     report.AddText("");
     CBlunderSearch search(object, first, last, recompute, report, progress);
-    if (!search.Run()) {
+    if (!search.Run(method)) {
         report.AddText(kBlunderSearchStopped);
         report.Refresh();
         report.Show();

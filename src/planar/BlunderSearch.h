@@ -42,11 +42,16 @@ inline constexpr const char* kBestTrial =
 inline constexpr const char* kBlunderSearchStopped = "Поиск ошибок прерван пользователем.";
 inline constexpr double kInitialSmallestMu = 1000000.0;
 
+// How the trials are computed: by updating the solution of the whole range's network (the
+// default; a trial it cannot reproduce faithfully is rebuilt), or by building and adjusting a
+// network for every trial. Both give the same report.
+enum class EBlunderTrials { Updated, Rebuilt };
+
 // The search over the tasks first..last (identifiers). Returns 0, or -1 without a range, when a
 // question was answered No, or when progress asked to stop (the report then says so). Progress
 // (optional) hears (done, total) trials before the first and after every trial.
 int SearchPlanBlunders(CSurveyObject& object, int32_t first, int32_t last, CPrompt& prompt, CReportSink& report,
-                       CProgress* progress = nullptr);
+                       CProgress* progress = nullptr, EBlunderTrials method = EBlunderTrials::Updated);
 
 // The first column of a listing row, with the object's rounding settings.
 std::string DescribeDistance(const CMeasuredDistance& distance, const CObjectSettings& settings);

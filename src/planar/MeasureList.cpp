@@ -45,62 +45,51 @@ CGroupKey TripleKey(const std::string& back, const std::string& vertex, const st
     return {FoldCase(back), FoldCase(vertex), FoldCase(fore)};
 }
 
-// A running group of merged measurements: the sum of the values and of the squared errors.
-struct CGroup {
-    size_t m_nFirst = 0;  // the set entry that opened the group
+// A running group of merged angular measurements: the sum of the values and of the squared
+// errors.
+struct CAngularSum {
     double m_dFirstValue = 0.0;
     double m_dSum = 0.0;
     double m_dSquaredErrors = 0.0;
     size_t m_nCount = 0;
     bool m_bWrapped = false;  // a member was moved by a full turn to lie next to the first
-};
 
-// Adds an angular member. Members on the far side of the 0/2 pi seam from the first one are
-// moved by a full turn, so that 359°59' and 0°01' average to 0°, not to 180°.
-void AddAngularMember(CGroup& group, double value, double error) {
-    if (group.m_nCount > 0) {
-        if (value - group.m_dFirstValue > angle::kHalfTurn) {
-            value -= angle::kFullTurn;
-            group.m_bWrapped = true;
-        } else if (group.m_dFirstValue - value > angle::kHalfTurn) {
-            value += angle::kFullTurn;
-            group.m_bWrapped = true;
+    // Members on the far side of the 0/2 pi seam from the first one are moved by a full turn,
+    // so that 359°59' and 0°01' average to 0°, not to 180°.
+    void Add(double value, double error) {
+        if (m_nCount > 0) {
+            if (value - m_dFirstValue > angle::kHalfTurn) {
+                value -= angle::kFullTurn;
+                m_bWrapped = true;
+            } else if (m_dFirstValue - value > angle::kHalfTurn) {
+                value += angle::kFullTurn;
+                m_bWrapped = true;
+            }
+        } else {
+            m_dFirstValue = value;
         }
-    } else {
-        group.m_dFirstValue = value;
+        m_dSum += value;
+        m_dSquaredErrors += error * error;
+        ++m_nCount;
     }
-    group.m_dSum += value;
-    group.m_dSquaredErrors += error * error;
-    ++group.m_nCount;
-}
 
-double AngularMean(const CGroup& group) {
-    double mean = group.m_dSum / static_cast<double>(group.m_nCount);
-    if (group.m_bWrapped) {
-        if (mean < 0.0) mean += angle::kFullTurn;
-        else if (mean >= angle::kFullTurn) mean -= angle::kFullTurn;
+    double Mean() const {
+        double mean = m_dSum / static_cast<double>(m_nCount);
+        if (m_bWrapped) {
+            if (mean < 0.0) mean += angle::kFullTurn;
+            else if (mean >= angle::kFullTurn) mean -= angle::kFullTurn;
+        }
+        return mean;
     }
-    return mean;
-}
-
-// The record of a group of direction angles or angles: the first member's names, the mean, and
-// the root of the sum of the squared errors.
-CMeasureRecord AngularRecord(uint16_t kind, std::array<std::string, 3> names, int32_t task,
-                             const CGroup& group) {
-    CMeasureRecord record;
-    record.m_nKind = kind;
-    record.m_strName1 = std::move(names[0]);
-    record.m_strName2 = std::move(names[1]);
-    record.m_strName3 = std::move(names[2]);
-    record.m_nTask = task;
-    record.m_dValue = AngularMean(group);
-    record.m_dError = std::sqrt(group.m_dSquaredErrors);
-    return record;
-}
+};
 
 bool DistanceIsUsable(const CMeasuredDistance& distance) {
     const CDistanceMeasurement* d = distance.m_pDistance;
     return distance.m_bMeasured && d != nullptr && d->m_dSlope > kMinimalLength && !IsSwitchedOff(d->m_nState);
+}
+
+bool AngularIsUsable(const CAngleValue* value, const uint16_t* state) {
+    return value != nullptr && (state == nullptr || !IsSwitchedOff(*state));
 }
 
 double DistanceMemberError(const CDistanceMeasurement& distance) {
@@ -109,45 +98,31 @@ double DistanceMemberError(const CDistanceMeasurement& distance) {
     return distance.m_dError;
 }
 
-void AddDistanceRecords(const CMeasureSet& set, CMeasureList& list) {
-    std::vector<CGroup> groups;
-    std::unordered_map<CGroupKey, size_t, CGroupKeyHash> index;
-    for (size_t i = 0; i < set.m_Distances.size(); ++i) {
-        const CMeasuredDistance& member = set.m_Distances[i];
-        if (!DistanceIsUsable(member)) continue;
-        auto [it, inserted] = index.try_emplace(PairKey(member.m_strFrom, member.m_strTo), groups.size());
-        if (inserted) groups.push_back(CGroup{i});
-        CGroup& group = groups[it->second];
-        const double error = DistanceMemberError(*member.m_pDistance);
-        group.m_dSum += member.m_pDistance->m_dHorizontal;
-        group.m_dSquaredErrors += error * error;
-        ++group.m_nCount;
+CMeasureRecord DistanceRecord(const CMeasureSet& set, const std::vector<uint32_t>& members) {
+    double sum = 0.0;
+    double squaredErrors = 0.0;
+    for (uint32_t i : members) {
+        const CDistanceMeasurement& member = *set.m_Distances[i].m_pDistance;
+        const double error = DistanceMemberError(member);
+        sum += member.m_dHorizontal;
+        squaredErrors += error * error;
     }
-    for (const CGroup& group : groups) {
-        const CMeasuredDistance& first = set.m_Distances[group.m_nFirst];
-        CMeasureRecord record;
-        record.m_nKind = CMeasureRecord::kDistance;
-        record.m_strName1 = first.m_strFrom;
-        record.m_strName2 = first.m_strTo;
-        record.m_nTask = set.m_nTask;
-        record.m_dValue = group.m_dSum / static_cast<double>(group.m_nCount);
-        record.m_dError = std::sqrt(group.m_dSquaredErrors);
-        list.push_back(std::move(record));
-    }
+    const CMeasuredDistance& first = set.m_Distances[members.front()];
+    CMeasureRecord record;
+    record.m_nKind = CMeasureRecord::kDistance;
+    record.m_strName1 = first.m_strFrom;
+    record.m_strName2 = first.m_strTo;
+    record.m_dValue = sum / static_cast<double>(members.size());
+    record.m_dError = std::sqrt(squaredErrors);
+    return record;
 }
 
-void AddAzimuthRecords(const CMeasureSet& set, CMeasureList& list) {
-    std::vector<CGroup> groups;
-    std::unordered_map<CGroupKey, size_t, CGroupKeyHash> index;
-    for (size_t i = 0; i < set.m_Azimuths.size(); ++i) {
+// Direction angles measured the other way round are turned by 180 degrees first.
+CMeasureRecord AzimuthRecord(const CMeasureSet& set, const std::vector<uint32_t>& members) {
+    const CMeasuredAzimuth& first = set.m_Azimuths[members.front()];
+    CAngularSum sum;
+    for (uint32_t i : members) {
         const CMeasuredAzimuth& member = set.m_Azimuths[i];
-        if (member.m_pValue == nullptr || (member.m_pState != nullptr && IsSwitchedOff(*member.m_pState)))
-            continue;
-        auto [it, inserted] = index.try_emplace(PairKey(member.m_strFrom, member.m_strTo), groups.size());
-        if (inserted) groups.push_back(CGroup{i});
-        CGroup& group = groups[it->second];
-        const CMeasuredAzimuth& first = set.m_Azimuths[group.m_nFirst];
-
         member.m_pValue->Normalize();
         CAngleValue value = *member.m_pValue;
         const bool sameWay =
@@ -156,52 +131,88 @@ void AddAzimuthRecords(const CMeasureSet& set, CMeasureList& list) {
             value.Reverse();
             value.Normalize();
         }
-        AddAngularMember(group, value.ToRadians(), member.m_dError);
+        sum.Add(value.ToRadians(), member.m_dError);
     }
-    for (const CGroup& group : groups) {
-        const CMeasuredAzimuth& first = set.m_Azimuths[group.m_nFirst];
-        list.push_back(AngularRecord(CMeasureRecord::kAzimuth, {first.m_strFrom, first.m_strTo, {}},
-                                     set.m_nTask, group));
-    }
+    CMeasureRecord record;
+    record.m_nKind = CMeasureRecord::kAzimuth;
+    record.m_strName1 = first.m_strFrom;
+    record.m_strName2 = first.m_strTo;
+    record.m_dValue = sum.Mean();
+    record.m_dError = std::sqrt(sum.m_dSquaredErrors);
+    return record;
 }
 
-void AddAngleRecords(const CMeasureSet& set, CMeasureList& list) {
-    std::vector<CGroup> groups;
-    std::unordered_map<CGroupKey, size_t, CGroupKeyHash> index;
-    for (size_t i = 0; i < set.m_Angles.size(); ++i) {
+CMeasureRecord AngleRecord(const CMeasureSet& set, const std::vector<uint32_t>& members) {
+    CAngularSum sum;
+    for (uint32_t i : members) {
         const CMeasuredAngle& member = set.m_Angles[i];
-        if (member.m_pValue == nullptr || (member.m_pState != nullptr && IsSwitchedOff(*member.m_pState)))
-            continue;
-        auto [it, inserted] =
-            index.try_emplace(TripleKey(member.m_strBack, member.m_strVertex, member.m_strFore), groups.size());
-        if (inserted) groups.push_back(CGroup{i});
         member.m_pValue->Normalize();
-        AddAngularMember(groups[it->second], member.m_pValue->ToRadians(), member.m_dError);
+        sum.Add(member.m_pValue->ToRadians(), member.m_dError);
     }
-    for (const CGroup& group : groups) {
-        const CMeasuredAngle& first = set.m_Angles[group.m_nFirst];
-        list.push_back(AngularRecord(CMeasureRecord::kAngle, {first.m_strBack, first.m_strVertex, first.m_strFore},
-                                     set.m_nTask, group));
+    const CMeasuredAngle& first = set.m_Angles[members.front()];
+    CMeasureRecord record;
+    record.m_nKind = CMeasureRecord::kAngle;
+    record.m_strName1 = first.m_strBack;
+    record.m_strName2 = first.m_strVertex;
+    record.m_strName3 = first.m_strFore;
+    record.m_dValue = sum.Mean();
+    record.m_dError = std::sqrt(sum.m_dSquaredErrors);
+    return record;
+}
+
+// Groups the usable members of one kind by key, in the order of their first members, and
+// appends one record per group.
+template <class Members, class IsUsable, class KeyOf>
+void AddGroupRecords(const CMeasureSet& set, uint16_t kind, const Members& members, IsUsable isUsable, KeyOf keyOf,
+                     CMeasureList& list) {
+    std::vector<std::vector<uint32_t>> groups;
+    std::unordered_map<CGroupKey, size_t, CGroupKeyHash> index;
+    for (size_t i = 0; i < members.size(); ++i) {
+        if (!isUsable(members[i])) continue;
+        auto [it, inserted] = index.try_emplace(keyOf(members[i]), groups.size());
+        if (inserted) groups.emplace_back();
+        groups[it->second].push_back(static_cast<uint32_t>(i));
+    }
+    for (std::vector<uint32_t>& group : groups) {
+        CMeasureRecord record = MakeGroupRecord(set, kind, group);
+        record.m_Members = std::move(group);
+        list.push_back(std::move(record));
     }
 }
 
 void AddStationRecords(const CPlanTask& task, CMeasureList& list) {
+    int32_t position = -1;
     for (const CStation& station : task.m_Stations) {
+        ++position;
         if (station.IsSwitchedOff() || station.m_Observations.empty()) continue;
         CMeasureRecord record;
         record.m_nKind = CMeasureRecord::kStation;
         record.m_strName1 = station.m_strName;
         record.m_nTask = task.GetId();
         record.m_dError = station.m_dDirectionError;
-        for (const CObservation& observation : station.m_Observations) {
+        record.m_nStation = position;
+        for (size_t k = 0; k < station.m_Observations.size(); ++k) {
+            const CObservation& observation = station.m_Observations[k];
             if (IsSwitchedOff(observation.m_nDirectionState)) continue;
             record.m_Directions.push_back(CDirectionCopy{observation.m_strTarget, observation.m_Direction});
+            record.m_Members.push_back(static_cast<uint32_t>(k));
         }
         list.push_back(std::move(record));
     }
 }
 
 }  // namespace
+
+CMeasureRecord MakeGroupRecord(const CMeasureSet& set, uint16_t kind, const std::vector<uint32_t>& members) {
+    CMeasureRecord record;
+    switch (kind) {
+        case CMeasureRecord::kDistance: record = DistanceRecord(set, members); break;
+        case CMeasureRecord::kAzimuth: record = AzimuthRecord(set, members); break;
+        default: record = AngleRecord(set, members); break;
+    }
+    record.m_nTask = set.m_nTask;
+    return record;
+}
 
 CMeasureSet CMeasureSet::FromTask(CPlanTask& task) {
     CMeasureSet set;
@@ -251,10 +262,20 @@ std::unique_ptr<CMeasureList> BuildMeasureList(CPlanTask& task, CMeasureSet* set
         return nullptr;
 
     auto list = std::make_unique<CMeasureList>();
-    AddDistanceRecords(*used, *list);
-    AddAzimuthRecords(*used, *list);
-    AddAngleRecords(*used, *list);
+    const CMeasureSet& members = *used;
+    AddGroupRecords(
+        members, CMeasureRecord::kDistance, members.m_Distances, DistanceIsUsable,
+        [](const CMeasuredDistance& m) { return PairKey(m.m_strFrom, m.m_strTo); }, *list);
+    AddGroupRecords(
+        members, CMeasureRecord::kAzimuth, members.m_Azimuths,
+        [](const CMeasuredAzimuth& m) { return AngularIsUsable(m.m_pValue, m.m_pState); },
+        [](const CMeasuredAzimuth& m) { return PairKey(m.m_strFrom, m.m_strTo); }, *list);
+    AddGroupRecords(
+        members, CMeasureRecord::kAngle, members.m_Angles,
+        [](const CMeasuredAngle& m) { return AngularIsUsable(m.m_pValue, m.m_pState); },
+        [](const CMeasuredAngle& m) { return TripleKey(m.m_strBack, m.m_strVertex, m.m_strFore); }, *list);
     AddStationRecords(task, *list);
+    for (CMeasureRecord& record : *list) record.m_nTask = task.GetId();
     return list;
 }
 

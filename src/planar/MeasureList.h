@@ -72,9 +72,19 @@ struct CMeasureRecord {
     int32_t m_nTask = 0;
     double m_dValue = 0.0;  // metres, or radians
     double m_dError = 0.0;  // metres for a distance, seconds of arc otherwise
+    // The measurements merged into the record, in order: positions in the set's list of the
+    // record's kind (distances, direction angles, angles); for a station, the positions of its
+    // directions in the station's observation list.
+    std::vector<uint32_t> m_Members;
+    int32_t m_nStation = -1;  // a station record: the station's position in its task
 };
 
 using CMeasureList = std::vector<CMeasureRecord>;
+
+// The record that exactly these members of the set merge into (positions in the set's list of
+// the kind, in set order), as BuildMeasureList makes it: the first member's names, the mean and
+// the root of the sum of the squared errors. Used to see a group without one of its members.
+CMeasureRecord MakeGroupRecord(const CMeasureSet& set, uint16_t kind, const std::vector<uint32_t>& members);
 
 // The merged records of one task; nullptr when the task has nothing to offer. The set is used
 // when it was made from this task (same task number), otherwise a fresh one is made.

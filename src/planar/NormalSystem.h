@@ -25,6 +25,13 @@ struct CResidualSums {
 };
 CResidualSums ComputeResidualSums(const CPlanNetwork& network);
 
+struct CNetStation;
+struct CNetSide;
+// The observations of one station, or of one side, as the walk over the network gives them.
+void AppendStationObservations(const CPlanNetwork& network, const CNetStation& station,
+                               std::vector<CLinearObservation>& observations);
+void AppendSideObservations(const CNetSide& side, std::vector<CLinearObservation>& observations);
+
 struct CNormalSystem {
     CSparseMatrix m_Normal;
     Eigen::VectorXd m_Rhs;

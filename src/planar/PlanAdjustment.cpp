@@ -56,75 +56,84 @@ void AddTerm(CLinearObservation& observation, const CNetPoint& point, double ax,
     observation.m_nTerms += 2;
 }
 
+// The observations of one station: the pairs of consecutive directions, then the closing pair
+// when there are more than two directions. A station with a single direction gives nothing.
+template <class Visit>
+void ForEachStationObservation(const CPlanNetwork& network, const CNetStation& station, Visit&& visit) {
+    const std::vector<CNetDirection>& directions = station.m_Directions;
+    const size_t k = directions.size();
+    if (k < 2) return;
+    double weight = AngularWeight(station.m_dError);
+    if (k > 2) weight *= kDirectionSetFactor;
+    const CNetPoint& s = *station.m_pPoint;
+    CLinearObservation observation;
+
+    auto angleBetween = [&](const CNetDirection& backDirection, const CNetDirection& foreDirection) {
+        const CNetPoint& b = *station.Target(backDirection);
+        const CNetPoint& f = *station.Target(foreDirection);
+        double measured = foreDirection.m_dValue - backDirection.m_dValue;
+        if (measured < 0) measured += angle::kFullTurn;
+        // A small angle is compared with the plain difference, so that a computed value a
+        // hair below zero stays a small negative number instead of nearly a full turn.
+        const double computed = measured <= network.m_dSmallAngle ? DirectionAngle(s, f) - DirectionAngle(s, b)
+                                                                  : HorizontalAngle(b, s, f);
+        observation = CLinearObservation{};
+        observation.m_dWeight = weight;
+        observation.m_dFree = ReduceHalfTurn(measured - computed);
+        const double xb = b.m_dX - s.m_dX;
+        const double yb = b.m_dY - s.m_dY;
+        const double xf = f.m_dX - s.m_dX;
+        const double yf = f.m_dY - s.m_dY;
+        const double sb2 = xb * xb + yb * yb;
+        const double sf2 = xf * xf + yf * yf;
+        const double bx = yb / sb2;
+        const double by = -xb / sb2;
+        const double fx = -yf / sf2;
+        const double fy = xf / sf2;
+        AddTerm(observation, b, bx, by);
+        AddTerm(observation, f, fx, fy);
+        AddTerm(observation, s, -(bx + fx), -(by + fy));
+        visit(static_cast<const CLinearObservation&>(observation));
+    };
+    for (size_t j = 1; j < k; ++j) angleBetween(directions[j - 1], directions[j]);
+    if (k > 2) angleBetween(directions[k - 1], directions[0]);
+}
+
+// The observations of one side: a measured direction angle, then a measured distance.
+template <class Visit>
+void ForEachSideObservation(const CNetSide& side, Visit&& visit) {
+    const CNetPoint& a = *side.m_pFirst;
+    const CNetPoint& b = *side.m_pSecond;
+    const double dx = b.m_dX - a.m_dX;
+    const double dy = b.m_dY - a.m_dY;
+    const double s2 = dx * dx + dy * dy;
+    CLinearObservation observation;
+    if (side.Has(CNetSide::kAzimuthMeasured)) {
+        observation = CLinearObservation{};
+        observation.m_dWeight = AngularWeight(side.m_dAzimuthError);
+        observation.m_dFree = ReduceHalfTurn(side.AzimuthFrom(&a) - DirectionAngle(a, b));
+        AddTerm(observation, a, dy / s2, -dx / s2);
+        AddTerm(observation, b, -dy / s2, dx / s2);
+        visit(static_cast<const CLinearObservation&>(observation));
+    }
+    if (side.Has(CNetSide::kDistanceMeasured)) {
+        const double s = std::sqrt(s2);
+        observation = CLinearObservation{};
+        observation.m_dWeight = DistanceWeight(side.m_dDistanceError);
+        observation.m_dFree = side.m_dDistance - s;
+        AddTerm(observation, a, -dx / s, -dy / s);
+        AddTerm(observation, b, dx / s, dy / s);
+        visit(static_cast<const CLinearObservation&>(observation));
+    }
+}
+
 // The one walk over the observations that the normal equations, the unit weight error and the
 // precision estimation all use.
 template <class Visit>
 void ForEachObservation(const CPlanNetwork& network, Visit&& visit) {
-    CLinearObservation observation;
-    for (const std::unique_ptr<CNetStation>& station : network.Stations()) {
-        const std::vector<CNetDirection>& directions = station->m_Directions;
-        const size_t k = directions.size();
-        if (k < 2) continue;
-        double weight = AngularWeight(station->m_dError);
-        if (k > 2) weight *= kDirectionSetFactor;
-        const CNetPoint& s = *station->m_pPoint;
-
-        auto angleBetween = [&](const CNetDirection& backDirection, const CNetDirection& foreDirection) {
-            const CNetPoint& b = *station->Target(backDirection);
-            const CNetPoint& f = *station->Target(foreDirection);
-            double measured = foreDirection.m_dValue - backDirection.m_dValue;
-            if (measured < 0) measured += angle::kFullTurn;
-            // A small angle is compared with the plain difference, so that a computed value a
-            // hair below zero stays a small negative number instead of nearly a full turn.
-            const double computed = measured <= network.m_dSmallAngle
-                                        ? DirectionAngle(s, f) - DirectionAngle(s, b)
-                                        : HorizontalAngle(b, s, f);
-            observation = CLinearObservation{};
-            observation.m_dWeight = weight;
-            observation.m_dFree = ReduceHalfTurn(measured - computed);
-            const double xb = b.m_dX - s.m_dX;
-            const double yb = b.m_dY - s.m_dY;
-            const double xf = f.m_dX - s.m_dX;
-            const double yf = f.m_dY - s.m_dY;
-            const double sb2 = xb * xb + yb * yb;
-            const double sf2 = xf * xf + yf * yf;
-            const double bx = yb / sb2;
-            const double by = -xb / sb2;
-            const double fx = -yf / sf2;
-            const double fy = xf / sf2;
-            AddTerm(observation, b, bx, by);
-            AddTerm(observation, f, fx, fy);
-            AddTerm(observation, s, -(bx + fx), -(by + fy));
-            visit(static_cast<const CLinearObservation&>(observation));
-        };
-        for (size_t j = 1; j < k; ++j) angleBetween(directions[j - 1], directions[j]);
-        if (k > 2) angleBetween(directions[k - 1], directions[0]);
-    }
-
-    for (const CNetSide* side : network.Sides()) {
-        const CNetPoint& a = *side->m_pFirst;
-        const CNetPoint& b = *side->m_pSecond;
-        const double dx = b.m_dX - a.m_dX;
-        const double dy = b.m_dY - a.m_dY;
-        const double s2 = dx * dx + dy * dy;
-        if (side->Has(CNetSide::kAzimuthMeasured)) {
-            observation = CLinearObservation{};
-            observation.m_dWeight = AngularWeight(side->m_dAzimuthError);
-            observation.m_dFree = ReduceHalfTurn(side->AzimuthFrom(&a) - DirectionAngle(a, b));
-            AddTerm(observation, a, dy / s2, -dx / s2);
-            AddTerm(observation, b, -dy / s2, dx / s2);
-            visit(static_cast<const CLinearObservation&>(observation));
-        }
-        if (side->Has(CNetSide::kDistanceMeasured)) {
-            const double s = std::sqrt(s2);
-            observation = CLinearObservation{};
-            observation.m_dWeight = DistanceWeight(side->m_dDistanceError);
-            observation.m_dFree = side->m_dDistance - s;
-            AddTerm(observation, a, -dx / s, -dy / s);
-            AddTerm(observation, b, dx / s, dy / s);
-            visit(static_cast<const CLinearObservation&>(observation));
-        }
-    }
+    for (const std::unique_ptr<CNetStation>& station : network.Stations())
+        ForEachStationObservation(network, *station, visit);
+    for (const CNetSide* side : network.Sides()) ForEachSideObservation(*side, visit);
 }
 
 bool IsFinite(const CLinearObservation& observation) {
@@ -306,6 +315,16 @@ std::vector<CLinearObservation> LinearizeObservations(const CPlanNetwork& networ
     std::vector<CLinearObservation> observations;
     ForEachObservation(network, [&](const CLinearObservation& observation) { observations.push_back(observation); });
     return observations;
+}
+
+void AppendStationObservations(const CPlanNetwork& network, const CNetStation& station,
+                               std::vector<CLinearObservation>& observations) {
+    ForEachStationObservation(network, station,
+                              [&](const CLinearObservation& observation) { observations.push_back(observation); });
+}
+
+void AppendSideObservations(const CNetSide& side, std::vector<CLinearObservation>& observations) {
+    ForEachSideObservation(side, [&](const CLinearObservation& observation) { observations.push_back(observation); });
 }
 
 void FormNormals(const CPlanNetwork& network, CSparseMatrix& normal, Eigen::VectorXd& rhs, bool sidePattern) {
