@@ -59,7 +59,7 @@ std::unique_ptr<CSurveyObject> MakeProject(int points, size_t& measurements) {
         CControlPoint* point = object->m_Points.Lookup(names.back(), true);
         point->m_dX = at.back().first;
         point->m_dY = at.back().second;
-        point->m_nFlags = (k % 50 == 0) ? 0x001 : 0x004;
+        point->m_nFlags = (k % 50 == 0 || k == 1) ? 0x001 : 0x004;
     }
     measurements = 0;
     CPlanTask* task = nullptr;

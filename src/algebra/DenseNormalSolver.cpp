@@ -67,6 +67,14 @@ Eigen::VectorXd CDenseNormalSolver::Solve(const Eigen::VectorXd& rhs) const {
     return Eigen::Map<const Eigen::VectorXd>(solution.data(), static_cast<Eigen::Index>(solution.size()));
 }
 
+Eigen::MatrixXd CDenseNormalSolver::Inverse() const {
+    if (!m_bFactorized) {
+        throw std::logic_error("Inverse without a successful Factorize");
+    }
+    // Symmetric: the row-major store read column-major is the same matrix.
+    return Eigen::Map<const Eigen::MatrixXd>(m_Inverse.data(), m_nDimension, m_nDimension);
+}
+
 std::vector<double> CDenseNormalSolver::InverseEntries(const std::vector<std::pair<int, int>>& positions) const {
     if (!m_bFactorized) {
         throw std::logic_error("InverseEntries without a successful Factorize");

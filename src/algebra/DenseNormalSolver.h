@@ -11,6 +11,7 @@ class CDenseNormalSolver final : public CNormalSolver {
 public:
     bool Factorize(const CSparseMatrix& normal) override;
     Eigen::VectorXd Solve(const Eigen::VectorXd& rhs) const override;
+    Eigen::MatrixXd Inverse() const override;
     std::vector<double> InverseEntries(const std::vector<std::pair<int, int>>& positions) const override;
 
 private:

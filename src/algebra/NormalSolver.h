@@ -31,6 +31,14 @@ public:
     virtual bool Factorize(const CSparseMatrix& normal) = 0;
     // N^-1 rhs, after a successful Factorize (std::logic_error before one).
     virtual Eigen::VectorXd Solve(const Eigen::VectorXd& rhs) const = 0;
+    // The whole of N^-1 (m x m, dense), after a successful Factorize.
+    virtual Eigen::MatrixXd Inverse() const = 0;
+    // N^-1 for every column of rhs; the sparse solver serves them all in one pass over its factor.
+    virtual Eigen::MatrixXd SolveMany(const Eigen::MatrixXd& rhs) const {
+        Eigen::MatrixXd solution(rhs.rows(), rhs.cols());
+        for (Eigen::Index c = 0; c < rhs.cols(); ++c) solution.col(c) = Solve(rhs.col(c));
+        return solution;
+    }
     // N^-1 at each (row, column) position; every position must be diagonal or stored in the
     // pattern given to Factorize (std::out_of_range otherwise, std::logic_error before a
     // successful Factorize).

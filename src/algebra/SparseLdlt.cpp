@@ -86,22 +86,31 @@ void CSparseLdlt::Factor(int n, const std::vector<std::int64_t>& start, const st
     }
 }
 
-void CSparseLdlt::SolveInPlace(double* x) const {
+void CSparseLdlt::SolveInPlace(double* x, int count, int firstNonZero) const {
     const int n = m_nDimension;
-    for (int j = 0; j < n; ++j) {
-        const double xj = x[j];
+    const std::int64_t width = count;
+    // The forward pass only carries values down: rows before the first nonzero one stay zero.
+    for (int j = std::max(firstNonZero, 0); j < n; ++j) {
+        const double* xj = x + j * width;
         for (std::int64_t p = m_ColumnStart[j]; p < m_ColumnStart[j + 1]; ++p) {
-            x[m_Rows[p]] -= m_Values[p] * xj;
+            double* xi = x + m_Rows[p] * width;
+            const double l = m_Values[p];
+            for (int c = 0; c < count; ++c) xi[c] -= l * xj[c];
         }
     }
     for (int j = 0; j < n; ++j) {
-        x[j] /= m_Pivots[j];
+        double* xj = x + j * width;
+        const double pivot = m_Pivots[j];
+        for (int c = 0; c < count; ++c) xj[c] /= pivot;
     }
     for (int j = n - 1; j >= 0; --j) {
-        double xj = x[j];
+        double* xj = x + j * width;
         for (std::int64_t p = m_ColumnStart[j]; p < m_ColumnStart[j + 1]; ++p) {
-            xj -= m_Values[p] * x[m_Rows[p]];
+            const double* xi = x + m_Rows[p] * width;
+            const double l = m_Values[p];
+            for (int c = 0; c < count; ++c) xj[c] -= l * xi[c];
         }
-        x[j] = xj;
     }
 }
+
+void CSparseLdlt::SolveInPlace(double* x) const { SolveInPlace(x, 1); }

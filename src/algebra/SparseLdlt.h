@@ -31,6 +31,9 @@ public:
 
     // x := (L D L^T)^-1 x, after a factorisation without deficient unknowns.
     void SolveInPlace(double* x) const;
+    // The same for count right-hand sides stored row-major (x[i * count + c]), whose rows
+    // before firstNonZero are all zero.
+    void SolveInPlace(double* x, int count, int firstNonZero = 0) const;
 
 private:
     int m_nDimension = 0;

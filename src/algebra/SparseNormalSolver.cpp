@@ -89,6 +89,53 @@ Eigen::VectorXd CSparseNormalSolver::Solve(const Eigen::VectorXd& rhs) const {
     return solution;
 }
 
+Eigen::MatrixXd CSparseNormalSolver::SolveMany(const Eigen::MatrixXd& rhs) const {
+    if (!m_bFactorized) {
+        throw std::logic_error("Solve without a successful Factorize");
+    }
+    if (rhs.rows() != m_nDimension) {
+        throw std::invalid_argument("right-hand side of the wrong size");
+    }
+    const Eigen::Index count = rhs.cols();
+    // Row-major work: the values of one unknown for every right-hand side lie together.
+    std::vector<double> work(static_cast<size_t>(m_nDimension) * static_cast<size_t>(count));
+    for (int k = 0; k < m_nDimension; ++k) {
+        const double scale = m_Scales[m_Order[k]];
+        for (Eigen::Index c = 0; c < count; ++c) work[k * count + c] = rhs(m_Order[k], c) * scale;
+    }
+    m_Factor.SolveInPlace(work.data(), static_cast<int>(count));
+    Eigen::MatrixXd solution(m_nDimension, count);
+    for (int k = 0; k < m_nDimension; ++k) {
+        const double scale = m_Scales[m_Order[k]];
+        for (Eigen::Index c = 0; c < count; ++c) solution(m_Order[k], c) = work[k * count + c] * scale;
+    }
+    return solution;
+}
+
+Eigen::MatrixXd CSparseNormalSolver::Inverse() const {
+    if (!m_bFactorized) {
+        throw std::logic_error("Inverse without a successful Factorize");
+    }
+    // Blocks of unit vectors taken in elimination order: a block's rows above its first
+    // unknown stay zero through the forward pass, which then starts at that unknown.
+    constexpr int kBlock = 32;
+    const int n = m_nDimension;
+    Eigen::MatrixXd inverse(n, n);
+    std::vector<double> work;
+    for (int first = 0; first < n; first += kBlock) {
+        const int count = std::min(kBlock, n - first);
+        work.assign(static_cast<size_t>(n) * count, 0.0);
+        for (int c = 0; c < count; ++c) work[static_cast<size_t>(first + c) * count + c] = m_Scales[m_Order[first + c]];
+        m_Factor.SolveInPlace(work.data(), count, first);
+        for (int k = 0; k < n; ++k) {
+            const double scale = m_Scales[m_Order[k]];
+            for (int c = 0; c < count; ++c)
+                inverse(m_Order[k], m_Order[first + c]) = work[static_cast<size_t>(k) * count + c] * scale;
+        }
+    }
+    return inverse;
+}
+
 std::vector<double> CSparseNormalSolver::InverseEntries(const std::vector<std::pair<int, int>>& positions) const {
     if (!m_bFactorized) {
         throw std::logic_error("InverseEntries without a successful Factorize");

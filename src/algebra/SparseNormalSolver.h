@@ -21,6 +21,8 @@ class CSparseNormalSolver final : public CNormalSolver {
 public:
     bool Factorize(const CSparseMatrix& normal) override;
     Eigen::VectorXd Solve(const Eigen::VectorXd& rhs) const override;
+    Eigen::MatrixXd SolveMany(const Eigen::MatrixXd& rhs) const override;
+    Eigen::MatrixXd Inverse() const override;
     std::vector<double> InverseEntries(const std::vector<std::pair<int, int>>& positions) const override;
 
     // Entries of L below the diagonal after Factorize (for measurements).

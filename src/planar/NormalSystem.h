@@ -25,6 +25,9 @@ struct CResidualSums {
 };
 CResidualSums ComputeResidualSums(const CPlanNetwork& network);
 
+// An angular free term brought into [-pi, pi].
+double ReduceHalfTurn(double value);
+
 struct CNetStation;
 struct CNetSide;
 // The observations of one station, or of one side, as the walk over the network gives them.

@@ -26,17 +26,6 @@ double DistanceWeight(double error) {
     return 1.0 / (m * m);
 }
 
-// The classic single step first, so that ordinary values come out bit for bit as they always
-// have; only a value more than a turn and a half away needs the remainder.
-double ReduceHalfTurn(double value) {
-    if (value > angle::kHalfTurn)
-        value -= angle::kFullTurn;
-    else if (value < -angle::kHalfTurn)
-        value += angle::kFullTurn;
-    if (std::fabs(value) > angle::kHalfTurn && std::isfinite(value)) value = std::remainder(value, angle::kFullTurn);
-    return value;
-}
-
 // Adds the coefficients of one point; a point met twice in one observation (a station that
 // sights the same target twice) gets the sum.
 void AddTerm(CLinearObservation& observation, const CNetPoint& point, double ax, double ay) {
@@ -310,6 +299,17 @@ std::vector<char> InFloatingParts(const CPlanNetwork& network) {
 }
 
 }  // namespace
+
+// The classic single step first, so that ordinary values come out bit for bit as they always
+// have; only a value more than a turn and a half away needs the remainder.
+double ReduceHalfTurn(double value) {
+    if (value > angle::kHalfTurn)
+        value -= angle::kFullTurn;
+    else if (value < -angle::kHalfTurn)
+        value += angle::kFullTurn;
+    if (std::fabs(value) > angle::kHalfTurn && std::isfinite(value)) value = std::remainder(value, angle::kFullTurn);
+    return value;
+}
 
 std::vector<CLinearObservation> LinearizeObservations(const CPlanNetwork& network) {
     std::vector<CLinearObservation> observations;

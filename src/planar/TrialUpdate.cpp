@@ -13,10 +13,11 @@
 #include "planar/NetworkTrace.h"
 #include "planar/NormalSystem.h"
 #include "planar/PlanNetwork.h"
+#include "planar/TrialResiduals.h"
 
 namespace {
 
-// Columns of N^-1 are kept while they take no more than this many values (64 MB).
+// N^-1 is kept while it takes no more than this many values (64 MB).
 constexpr size_t kInverseCacheLimit = size_t{8} << 20;
 // A trial network whose update is this close to singular is built and solved the ordinary way,
 // so that it is refused or solved exactly as the adjustment would.
@@ -119,8 +120,11 @@ private:
         m_FullCorrection = m_System.m_pSolver->Solve(m_System.m_Rhs);
         for (const CNetPoint* point : m_pNetwork->Points()) m_Approximate.emplace_back(point->m_dX, point->m_dY);
         const size_t m = static_cast<size_t>(m_FullCorrection.size());
-        if (m * m <= kInverseCacheLimit) m_InverseColumns.resize(m);
-        m_FullOutcome = OutcomeAt(Eigen::VectorXd::Zero(static_cast<Eigen::Index>(m)));
+        if (m * m <= kInverseCacheLimit) m_Inverse = m_System.m_pSolver->Inverse();
+        m_FullOutcome = FullOutcome();
+        MoveTo(Eigen::VectorXd::Zero(static_cast<Eigen::Index>(m)));
+        m_pResiduals = std::make_unique<CTrialResiduals>(*m_pNetwork);
+        MoveBack();
         m_bReady = true;
     }
 
@@ -183,9 +187,20 @@ private:
 
     enum class EEdit { None, Done, Declined };
 
+    // What a trial changed: one station (its old direction list, and which of those directions
+    // it keeps) or one side's rows, with the rows before and after the change at the
+    // approximate coordinates.
+    struct CEdit {
+        CNetStation* m_pStation = nullptr;
+        CNetSide* m_pSide = nullptr;
+        std::vector<uint32_t> m_Kept;  // station: positions in the old direction list
+        std::vector<CLinearObservation> m_OldRows;
+        std::vector<CLinearObservation> m_NewRows;
+        bool m_bDistance = false;  // side: which of its rows changed
+    };
+
     // Changes the network to the trial's; None when the trial's network is the full one.
-    EEdit EditNetwork(const CTrialMeasurement& trial, CNetworkEdit& edit, std::vector<CLinearObservation>& oldRows,
-                      std::vector<CLinearObservation>& newRows) {
+    EEdit EditNetwork(const CTrialMeasurement& trial, CNetworkEdit& undo, CEdit& edit) {
         auto task = m_Tasks.find(trial.m_nTask);
         if (task == m_Tasks.end()) return EEdit::Declined;
         const int32_t r = RecordOf(trial, task->second);
@@ -202,10 +217,11 @@ private:
             CNetStation* station = trace.m_pStation;
             const CNetPoint* target = station->Target(station->m_Directions[d]);
             if (m_Entries.at(target) <= 1) return EEdit::Declined;
-            AppendStationObservations(*m_pNetwork, *station, oldRows);
-            edit.SaveStation(station);
+            for (uint32_t k = 0; k < station->m_Directions.size(); ++k)
+                if (k != static_cast<uint32_t>(d)) edit.m_Kept.push_back(k);
+            BeginStationEdit(station, undo, edit);
             station->m_Directions.erase(station->m_Directions.begin() + d);
-            AppendStationObservations(*m_pNetwork, *station, newRows);
+            AppendStationObservations(*m_pNetwork, *station, edit.m_NewRows);
             return EEdit::Done;
         }
 
@@ -225,15 +241,15 @@ private:
         if (record.m_nKind == CMeasureRecord::kAngle) {
             CNetStation* station = trace.m_pStation;
             if (station == nullptr) return EEdit::None;
-            AppendStationObservations(*m_pNetwork, *station, oldRows);
-            edit.SaveStation(station);
+            if (remaining) edit.m_Kept = {0, 1};
+            BeginStationEdit(station, undo, edit);
             if (remaining) {
                 station->m_Directions[1].m_dValue = remaining->m_dValue;
                 station->m_dError = remaining->m_dError;
             } else {
                 station->m_Directions.clear();
             }
-            AppendStationObservations(*m_pNetwork, *station, newRows);
+            AppendStationObservations(*m_pNetwork, *station, edit.m_NewRows);
             return EEdit::Done;
         }
 
@@ -246,8 +262,10 @@ private:
         const CMeasureRecord* source = remaining ? &*remaining : nullptr;
         if (!source && writers.size() >= 2) source = &m_Trace.m_Records[writers[writers.size() - 2]];
 
-        AppendSideObservations(*side, oldRows);
-        edit.SaveSide(side);
+        edit.m_pSide = side;
+        edit.m_bDistance = distance;
+        AppendSideObservations(*side, edit.m_OldRows);
+        undo.SaveSide(side);
         if (distance) {
             if (source) {
                 side->m_dDistance = source->m_dValue;
@@ -263,26 +281,147 @@ private:
         } else {
             side->m_nFlags &= ~CNetSide::kAzimuthMeasured;
         }
-        AppendSideObservations(*side, newRows);
+        AppendSideObservations(*side, edit.m_NewRows);
         return EEdit::Done;
     }
 
-    const Eigen::VectorXd& InverseColumn(int unknown) {
-        Eigen::VectorXd& column = m_InverseColumns[unknown];
-        if (column.size() == 0) column = m_System.m_pSolver->Solve(Eigen::VectorXd::Unit(m_FullCorrection.size(), unknown));
-        return column;
+    void BeginStationEdit(CNetStation* station, CNetworkEdit& undo, CEdit& edit) {
+        edit.m_pStation = station;
+        AppendStationObservations(*m_pNetwork, *station, edit.m_OldRows);
+        if (m_pGeneratorStation != station) {
+            m_pGeneratorStation = nullptr;
+            m_StationGenerators = DirectionGradients(*station);
+            SetGenerators(m_StationGenerators, m_StationInverse, m_StationProducts);
+            m_pGeneratorStation = station;
+        }
+        undo.SaveStation(station);
+    }
+
+    // The gradient of each direction of the station at the approximate coordinates: the pair
+    // rows of the station are differences of these.
+    static std::vector<CLinearObservation> DirectionGradients(const CNetStation& station) {
+        std::vector<CLinearObservation> gradients;
+        const CNetPoint& from = *station.m_pPoint;
+        for (const CNetDirection& direction : station.m_Directions) {
+            const CNetPoint& to = *station.Target(direction);
+            const double x = to.m_dX - from.m_dX;
+            const double y = to.m_dY - from.m_dY;
+            const double s2 = x * x + y * y;
+            CLinearObservation gradient;
+            auto add = [&](const CNetPoint& point, double ax, double ay) {
+                if (point.m_nUnknown < 0) return;
+                gradient.m_Unknown[gradient.m_nTerms] = 2 * point.m_nUnknown;
+                gradient.m_Coefficient[gradient.m_nTerms++] = ax;
+                gradient.m_Unknown[gradient.m_nTerms] = 2 * point.m_nUnknown + 1;
+                gradient.m_Coefficient[gradient.m_nTerms++] = ay;
+            };
+            add(to, -y / s2, x / s2);
+            add(from, y / s2, -x / s2);
+            gradients.push_back(gradient);
+        }
+        return gradients;
+    }
+
+    // Z = N^-1 G and H = G^T Z for generators G.
+    void SetGenerators(const std::vector<CLinearObservation>& generators, Eigen::MatrixXd& z, Eigen::MatrixXd& h) {
+        const Eigen::Index p = static_cast<Eigen::Index>(generators.size());
+        z.resize(m_FullCorrection.size(), p);
+        for (Eigen::Index k = 0; k < p; ++k) z.col(k) = ApplyInverse(generators[k]);
+        h.resize(p, p);
+        for (Eigen::Index i = 0; i < p; ++i) h.row(i) = RowTimes(generators[i], z);
+    }
+
+    // The pairs of a station's direction list of k directions, in the walk's order.
+    static std::vector<std::pair<uint32_t, uint32_t>> Pairs(size_t k) {
+        std::vector<std::pair<uint32_t, uint32_t>> pairs;
+        if (k < 2) return pairs;
+        for (uint32_t j = 1; j < k; ++j) pairs.emplace_back(j - 1, j);
+        if (k > 2) pairs.emplace_back(static_cast<uint32_t>(k - 1), 0);
+        return pairs;
+    }
+
+    // Adds sign * w e e^T to b and sign * w l e to rhs, e = the fore generator minus the back one.
+    static void AddPairs(const std::vector<CLinearObservation>& rows, const std::vector<uint32_t>& positions,
+                         double sign, Eigen::MatrixXd& b, Eigen::VectorXd& rhs) {
+        const std::vector<std::pair<uint32_t, uint32_t>> pairs = Pairs(positions.size());
+        for (size_t j = 0; j < pairs.size() && j < rows.size(); ++j) {
+            const uint32_t back = positions[pairs[j].first];
+            const uint32_t fore = positions[pairs[j].second];
+            const double w = sign * rows[j].m_dWeight;
+            b(fore, fore) += w;
+            b(back, back) += w;
+            b(fore, back) -= w;
+            b(back, fore) -= w;
+            rhs[fore] += w * rows[j].m_dFree;
+            rhs[back] -= w * rows[j].m_dFree;
+        }
+    }
+
+    // The change of the corrections when N becomes N + G B G^T and L becomes L + G b (Woodbury
+    // identity); nothing when the trial network is too close to singular for the update to be
+    // trusted.
+    std::optional<Eigen::VectorXd> CorrectionChange(const Eigen::MatrixXd& z, const Eigen::MatrixXd& h,
+                                                    const std::vector<CLinearObservation>& generators,
+                                                    const Eigen::MatrixXd& b, const Eigen::VectorXd& rhs) {
+        const Eigen::Index p = b.rows();
+        // The eigenvalues of I + B H are those of N^-1/2 (N + G B G^T) N^-1/2 on the span of G:
+        // how much of N the trial keeps in each direction it changes.
+        const Eigen::MatrixXd capacitance = Eigen::MatrixXd::Identity(p, p) + b * h;
+        const Eigen::EigenSolver<Eigen::MatrixXd> eigen(capacitance, false);
+        if (!capacitance.allFinite() || eigen.info() != Eigen::Success ||
+            eigen.eigenvalues().real().minCoeff() < kSmallestCapacitanceValue)
+            return std::nullopt;
+        Eigen::VectorXd projected(p);  // G^T x_full
+        for (Eigen::Index i = 0; i < p; ++i) projected[i] = Dot(generators[i], m_FullCorrection);
+        const Eigen::VectorXd s = rhs - capacitance.partialPivLu().solve(b * (projected + h * rhs));
+        return z * s;
+    }
+
+    std::optional<Eigen::VectorXd> StationChange(const CEdit& edit) {
+        const Eigen::Index p = static_cast<Eigen::Index>(m_StationGenerators.size());
+        Eigen::MatrixXd b = Eigen::MatrixXd::Zero(p, p);
+        Eigen::VectorXd rhs = Eigen::VectorXd::Zero(p);
+        std::vector<uint32_t> all(static_cast<size_t>(p));
+        for (uint32_t k = 0; k < all.size(); ++k) all[k] = k;
+        AddPairs(edit.m_OldRows, all, -1.0, b, rhs);
+        AddPairs(edit.m_NewRows, edit.m_Kept, 1.0, b, rhs);
+        return CorrectionChange(m_StationInverse, m_StationProducts, m_StationGenerators, b, rhs);
+    }
+
+    std::optional<Eigen::VectorXd> SideChange(const CEdit& edit) {
+        const CNetSide& side = *edit.m_pSide;
+        // A side's rows are its direction angle, then its length; one of them changed, and a
+        // row keeps its coefficients (they depend on the coordinates only).
+        const size_t row = edit.m_bDistance && side.Has(CNetSide::kAzimuthMeasured) ? 1 : 0;
+        const bool stays = side.Has(edit.m_bDistance ? CNetSide::kDistanceMeasured : CNetSide::kAzimuthMeasured);
+        if (row >= edit.m_OldRows.size()) return std::nullopt;
+        const CLinearObservation& before = edit.m_OldRows[row];
+        const CLinearObservation* after = stays && row < edit.m_NewRows.size() ? &edit.m_NewRows[row] : nullptr;
+        const std::vector<CLinearObservation> generators = {before};
+        Eigen::MatrixXd z;
+        Eigen::MatrixXd h;
+        SetGenerators(generators, z, h);
+        Eigen::MatrixXd b(1, 1);
+        Eigen::VectorXd rhs(1);
+        b(0, 0) = -before.m_dWeight;
+        rhs[0] = -before.m_dWeight * before.m_dFree;
+        if (after) {
+            b(0, 0) += after->m_dWeight;
+            rhs[0] += after->m_dWeight * after->m_dFree;
+        }
+        return CorrectionChange(z, h, generators, b, rhs);
     }
 
     // N^-1 a for one row a.
-    Eigen::VectorXd ApplyInverse(const CLinearObservation& row) {
+    Eigen::VectorXd ApplyInverse(const CLinearObservation& row) const {
         const Eigen::Index m = m_FullCorrection.size();
-        if (m_InverseColumns.empty()) {
+        if (m_Inverse.size() == 0) {
             Eigen::VectorXd a = Eigen::VectorXd::Zero(m);
             for (int t = 0; t < row.m_nTerms; ++t) a[row.m_Unknown[t]] += row.m_Coefficient[t];
             return m_System.m_pSolver->Solve(a);
         }
         Eigen::VectorXd z = Eigen::VectorXd::Zero(m);
-        for (int t = 0; t < row.m_nTerms; ++t) z += row.m_Coefficient[t] * InverseColumn(row.m_Unknown[t]);
+        for (int t = 0; t < row.m_nTerms; ++t) z += row.m_Coefficient[t] * m_Inverse.col(row.m_Unknown[t]);
         return z;
     }
 
@@ -299,51 +438,10 @@ private:
         return product;
     }
 
-    // The change of the corrections when the old rows leave the normal equations and the new
-    // ones enter them (Woodbury identity on the scaled rows); nothing when the trial network is
-    // too close to singular for the update to be trusted.
-    std::optional<Eigen::VectorXd> CorrectionChange(const std::vector<CLinearObservation>& oldRows,
-                                                    const std::vector<CLinearObservation>& newRows) {
-        const Eigen::Index p = static_cast<Eigen::Index>(oldRows.size() + newRows.size());
-        const Eigen::Index m = m_FullCorrection.size();
-        std::vector<const CLinearObservation*> rows;
-        for (const CLinearObservation& row : oldRows) rows.push_back(&row);
-        for (const CLinearObservation& row : newRows) rows.push_back(&row);
-        if (p == 0) return Eigen::VectorXd::Zero(m);
-
-        // Row k scaled by sqrt(w): N' = N + sum sign_k a_k a_k^T, L' = L + sum sign_k sqrt(w) l a_k.
-        Eigen::VectorXd sign(p), scale(p), free(p);
-        Eigen::MatrixXd z(m, p);
-        for (Eigen::Index k = 0; k < p; ++k) {
-            sign[k] = k < static_cast<Eigen::Index>(oldRows.size()) ? -1.0 : 1.0;
-            scale[k] = std::sqrt(rows[k]->m_dWeight);
-            free[k] = sign[k] * scale[k] * rows[k]->m_dFree;
-            z.col(k) = scale[k] * ApplyInverse(*rows[k]);
-        }
-        // I + S U'^T N^-1 U' with S the signs, and U'^T x_full.
-        Eigen::MatrixXd capacitance = Eigen::MatrixXd::Identity(p, p);
-        Eigen::VectorXd projected(p);
-        for (Eigen::Index i = 0; i < p; ++i) {
-            capacitance.row(i) += sign[i] * scale[i] * RowTimes(*rows[i], z);
-            projected[i] = scale[i] * Dot(*rows[i], m_FullCorrection);
-        }
-        const Eigen::JacobiSVD<Eigen::MatrixXd> svd(capacitance);
-        const Eigen::VectorXd& values = svd.singularValues();
-        if (!values.allFinite() || values[p - 1] < kSmallestCapacitanceValue) return std::nullopt;
-
-        // U'^T y with y = x_full + Z' b'.
-        const Eigen::VectorXd zb = z * free;
-        Eigen::VectorXd t = projected;
-        for (Eigen::Index i = 0; i < p; ++i) t[i] += scale[i] * Dot(*rows[i], zb);
-        const Eigen::VectorXd s = free - capacitance.fullPivLu().solve(sign.cwiseProduct(t));
-        return z * s;
-    }
-
-    // The outcome with the corrections x_full + change: the coordinates set, the unit weight
-    // error at them, the coordinates put back.
-    CTrialOutcome OutcomeAt(const Eigen::VectorXd& change) {
+    // Puts the points' coordinates at the approximate ones moved by the corrections x_full +
+    // change (every point, or the given ones only); false when one is not finite.
+    bool MoveTo(const Eigen::VectorXd& change) {
         const std::vector<CNetPoint*>& points = m_pNetwork->Points();
-        CTrialOutcome outcome;
         bool finite = true;
         for (size_t k = 0; k < points.size(); ++k) {
             CNetPoint* point = points[k];
@@ -353,33 +451,71 @@ private:
             point->m_dY = m_Approximate[k].second + (m_FullCorrection[2 * i + 1] + change[2 * i + 1]);
             finite = finite && std::isfinite(point->m_dX) && std::isfinite(point->m_dY);
         }
-        if (finite) {
-            const CResidualSums sums = ComputeResidualSums(*m_pNetwork);
-            if (sums.Divisor() != 0.0) {
-                outcome.m_dMu = std::sqrt(sums.m_dSum / sums.Divisor());
-                outcome.m_bAdjusted = std::isfinite(outcome.m_dMu);
-            }
-        }
+        return finite;
+    }
+
+    void MoveBack() {
+        const std::vector<CNetPoint*>& points = m_pNetwork->Points();
         for (size_t k = 0; k < points.size(); ++k) {
             points[k]->m_dX = m_Approximate[k].first;
             points[k]->m_dY = m_Approximate[k].second;
         }
+    }
+
+    static CTrialOutcome OutcomeOf(const CResidualSums& sums) {
+        CTrialOutcome outcome;
+        if (sums.Divisor() != 0.0) {
+            outcome.m_dMu = std::sqrt(sums.m_dSum / sums.Divisor());
+            outcome.m_bAdjusted = std::isfinite(outcome.m_dMu);
+        }
         return outcome;
     }
 
+    // The outcome of the full network: its adjusted coordinates, evaluated by the adjustment's
+    // own walk.
+    CTrialOutcome FullOutcome() {
+        const Eigen::VectorXd none = Eigen::VectorXd::Zero(m_FullCorrection.size());
+        CTrialOutcome outcome;
+        if (MoveTo(none)) outcome = OutcomeOf(ComputeResidualSums(*m_pNetwork));
+        MoveBack();
+        return outcome;
+    }
+
+    // The sums at the trial's coordinates: every unchanged observation through the kept free
+    // terms, the changed station or side through the walk at its own points' new coordinates.
+    CResidualSums TrialSums(const CEdit& edit, const Eigen::VectorXd& change) {
+        CResidualSums sums = m_pResiduals->Sums(change, edit.m_pStation, edit.m_pSide);
+        std::vector<CLinearObservation> rows;
+        MoveTo(change);
+        if (edit.m_pStation)
+            AppendStationObservations(*m_pNetwork, *edit.m_pStation, rows);
+        else
+            AppendSideObservations(*edit.m_pSide, rows);
+        MoveBack();
+        for (const CLinearObservation& row : rows) {
+            ++sums.m_nRedundancy;
+            const double weighted = row.m_dFree * row.m_dFree * row.m_dWeight;
+            if (weighted > kResidualThreshold) {
+                sums.m_dSum += weighted;
+                ++sums.m_nCount;
+            }
+        }
+        return sums;
+    }
+
     std::optional<CTrialOutcome> EvaluateTrial(const CTrialMeasurement& trial) {
-        CNetworkEdit edit;
-        std::vector<CLinearObservation> oldRows;
-        std::vector<CLinearObservation> newRows;
-        switch (EditNetwork(trial, edit, oldRows, newRows)) {
+        CNetworkEdit undo;
+        CEdit edit;
+        switch (EditNetwork(trial, undo, edit)) {
             case EEdit::Declined: return std::nullopt;
             case EEdit::None: return m_FullOutcome;
             case EEdit::Done: break;
         }
-        if (!AllFinite(oldRows) || !AllFinite(newRows)) return std::nullopt;
-        const std::optional<Eigen::VectorXd> change = CorrectionChange(oldRows, newRows);
+        if (!AllFinite(edit.m_OldRows) || !AllFinite(edit.m_NewRows)) return std::nullopt;
+        const std::optional<Eigen::VectorXd> change = edit.m_pStation ? StationChange(edit) : SideChange(edit);
         if (!change) return std::nullopt;
-        return OutcomeAt(*change);
+        if (!change->allFinite()) return CTrialOutcome{};  // the corrections are not numbers
+        return OutcomeOf(TrialSums(edit, *change));
     }
 
     bool m_bReady = false;
@@ -392,8 +528,14 @@ private:
     CNormalSystem m_System;
     Eigen::VectorXd m_FullCorrection;
     std::vector<std::pair<double, double>> m_Approximate;  // in the network's point order
-    std::vector<Eigen::VectorXd> m_InverseColumns;  // empty when not kept
+    Eigen::MatrixXd m_Inverse;  // N^-1 while it is small enough to keep; empty otherwise
     CTrialOutcome m_FullOutcome;
+    std::unique_ptr<CTrialResiduals> m_pResiduals;  // at the full network's adjusted coordinates
+    // The generators of the station whose trials run now, N^-1 G and G^T N^-1 G.
+    const CNetStation* m_pGeneratorStation = nullptr;
+    std::vector<CLinearObservation> m_StationGenerators;
+    Eigen::MatrixXd m_StationInverse;
+    Eigen::MatrixXd m_StationProducts;
 };
 
 CTrialUpdater::CTrialUpdater(CSurveyObject& object, int32_t first, int32_t last)

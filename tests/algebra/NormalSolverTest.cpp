@@ -134,6 +134,23 @@ TEST_P(NetworkSolvers, DenseAndSparseAgree) {
         const double size = std::sqrt(inverse[r * m + r] * inverse[col * m + col]);
         EXPECT_NEAR(qSparse[k], expected, 1e-10 * size) << "entry (" << r << ", " << col << ")";
     }
+
+    // The whole inverse, and several right-hand sides in one pass.
+    const Eigen::MatrixXd wholeDense = dense->Inverse();
+    const Eigen::MatrixXd wholeSparse = sparse->Inverse();
+    const Eigen::MatrixXd classic = Eigen::Map<const Eigen::MatrixXd>(inverse.data(), m, m);
+    EXPECT_EQ(wholeDense, classic);
+    const Eigen::VectorXd diagonal = classic.diagonal().cwiseSqrt();
+    const Eigen::MatrixXd relative =
+        (wholeSparse - classic).cwiseQuotient(diagonal * diagonal.transpose());
+    EXPECT_LE(relative.cwiseAbs().maxCoeff(), 1e-10);
+    Eigen::MatrixXd several(m, 3);
+    several.col(0) = network.m_Rhs;
+    several.col(1) = Eigen::VectorXd::Ones(m);
+    several.col(2) = Eigen::VectorXd::Unit(m, m - 1);
+    const Eigen::MatrixXd together = sparse->SolveMany(several);
+    for (Eigen::Index c = 0; c < several.cols(); ++c)
+        EXPECT_EQ(together.col(c), sparse->Solve(several.col(c))) << "column " << c;
 }
 
 INSTANTIATE_TEST_SUITE_P(Networks, NetworkSolvers, ::testing::ValuesIn(kNetworks),
@@ -243,6 +260,7 @@ TEST(NormalSolvers, DeficientNetworksNameTheUndeterminedUnknowns) {
                 << (check->DeficientUnknowns().empty() ? -1 : check->DeficientUnknowns().front());
             EXPECT_THROW(solver->Solve(c.m_Network.m_Rhs), std::logic_error);
             EXPECT_THROW(solver->InverseEntries({{0, 0}}), std::logic_error);
+        EXPECT_THROW(solver->Inverse(), std::logic_error);
         }
     }
 }
@@ -298,6 +316,7 @@ TEST(NormalSolvers, MisuseIsRefused) {
         const std::unique_ptr<CNormalSolver> solver = MakeNormalSolver(kind);
         EXPECT_THROW(solver->Solve(Eigen::VectorXd::Zero(1)), std::logic_error);
         EXPECT_THROW(solver->InverseEntries({{0, 0}}), std::logic_error);
+        EXPECT_THROW(solver->Inverse(), std::logic_error);
         EXPECT_THROW(solver->Factorize(CSparseMatrix(2, 3)), std::invalid_argument);
     }
 }
