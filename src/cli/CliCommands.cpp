@@ -21,8 +21,9 @@ const std::vector<CCliCommand>& CliCommands() {
          "numbers with full precision, flags as the flag word in decimal.\n",
          {{"--design", false, ""}}, 1, 1, RunPointsCommand},
         {"convert", "convert PROJECT OUT.tvb",
-         "Reads the project and writes it as a project file OUT.tvb (written safely: the\n"
-         "previous OUT.tvb stays whole if writing fails).\n",
+         "Reads the project (a project file, or a legacy archive of any other extension with its\n"
+         ".nvm side file) and writes it as a project file OUT.tvb (written safely: the previous\n"
+         "OUT.tvb stays whole if writing fails).\n",
          {}, 2, 2, RunConvertCommand},
         {"merge", "merge PROJECT OTHER.tvb [--groups LIST] [--replace yes|no|ask]",
          "\"Импорт\": adds the chosen groups of the project OTHER.tvb to PROJECT. Tasks, stations,\n"
@@ -35,6 +36,20 @@ const std::vector<CCliCommand>& CliCommands() {
          "An OTHER.tvb that cannot be read is an error (exit 2). Keep the result with -o FILE or\n"
          "--in-place.\n",
          {{"--groups", true, ""}, {"--replace", true, ""}}, 2, 2, RunMergeCommand},
+        {"import-tpn", "import-tpn PROJECT TASK.tpn",
+         "\"Импорт из внешнего файла\": adds the planar task of the planar task file TASK.tpn\n"
+         "(\".tpn\" is added to a name without extension) to PROJECT as a new task with the\n"
+         "next task number, printed as \"Задача N\". Its computation status is cleared; every\n"
+         "station, observed point and traverse point the catalogue lacks is added as an empty\n"
+         "point, and points the catalogue has keep their coordinates. A file that cannot be\n"
+         "read or is damaged is an error (exit 2) and changes nothing. Keep the result with\n"
+         "-o FILE or --in-place.\n",
+         {}, 2, 2, RunImportPlanTaskCommand},
+        {"export-tpn", "export-tpn PROJECT --task N OUT.tpn",
+         "Writes planar task N of PROJECT as a planar task file OUT.tpn (\".tpn\" is added to\n"
+         "a name without extension), written safely: the previous OUT.tpn stays whole if\n"
+         "writing fails. A task number the project does not have is an error (exit 2).\n",
+         {{"--task", true, ""}}, 2, 2, RunExportPlanTaskCommand},
         {"approx", "approx PROJECT [--tasks A[-B]]",
          "\"Расчет\" of the planar tasks A..B (task numbers; default: all tasks): approximate\n"
          "coordinates of every point that is not an initial point, written into the control\n"

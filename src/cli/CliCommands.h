@@ -14,6 +14,8 @@ int RunStakeOutCommand(CCliContext& context);
 int RunRouteCommand(CCliContext& context);
 int RunExportSurveyCommand(CCliContext& context);
 int RunMergeCommand(CCliContext& context);
+int RunImportPlanTaskCommand(CCliContext& context);
+int RunExportPlanTaskCommand(CCliContext& context);
 int RunBlundersCommand(CCliContext& context);
 int RunHeightsApproxCommand(CCliContext& context);
 int RunHeightsAdjustCommand(CCliContext& context);

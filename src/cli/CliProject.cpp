@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include "cli/CliPrompt.h"
 #include "core/Format.h"
+#include "io/LegacyArchive.h"
 #include "io/ProjectFile.h"
 #include "model/SurveyObject.h"
 #include "survey/SurveyRecompute.h"
@@ -16,36 +19,39 @@ std::string AbsolutePath(const std::string& path) {
     return error ? path : absolute.lexically_normal().string();
 }
 
-bool HasProjectExtension(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
-    if (extension.size() != 4) return false;
-    for (size_t i = 1; i < 4; ++i)
-        if (std::tolower(static_cast<unsigned char>(extension[i])) != kProjectExtension[i - 1])
-            return false;
-    return true;
-}
 }  // namespace
 
 std::unique_ptr<CSurveyObject> LoadCliProject(CCliContext& context, const std::string& path) {
-    if (!HasProjectExtension(path)) {
-        context.m_Err << "tav-cli: " << path
-                      << ": only project files (.tvb) can be read by this version\n";
-        return nullptr;
+    std::unique_ptr<CSurveyObject> object;
+    std::vector<std::string> warnings;
+    if (IsLegacyArchivePath(path)) {
+        CLegacyReadResult result = ReadLegacyArchiveFile(path, context.m_Profile);
+        object = std::move(result.m_pObject);
+        warnings = std::move(result.m_Warnings);
+    } else {
+        CProjectReadResult result = ReadProjectFile(path, context.m_Profile);
+        object = std::move(result.m_pObject);
+        warnings = std::move(result.m_Warnings);
     }
-    CProjectReadResult result = ReadProjectFile(path, context.m_Profile);
-    if (!result.m_pObject) {
+    if (!object) {
         context.m_Prompt.Inform(Format(kFileCorrupted, path), kProgramCaption, EPromptIcon::Error);
         return nullptr;
     }
-    for (const std::string& warning : result.m_Warnings)
+    for (const std::string& warning : warnings)
         context.m_Prompt.Inform(warning, kProgramCaption, EPromptIcon::Warning);
-    result.m_pObject->m_strFileName = AbsolutePath(path);
+    object->m_strFileName = AbsolutePath(path);
     // An opened project shows its field surveys computed against the catalogue.
-    RecomputeFieldSurveys(*result.m_pObject);
-    return std::move(result.m_pObject);
+    RecomputeFieldSurveys(*object);
+    return object;
 }
 
 int WriteCliProject(CCliContext& context, const CSurveyObject& object, const std::string& path) {
+    // Any other name would be taken for a legacy archive when it is opened again, and the
+    // project written into it could not be read back.
+    if (IsLegacyArchivePath(path)) {
+        context.m_Err << "tav-cli: cannot write " << path << ": a project is written only as a .tvb file\n";
+        return kExitUsage;
+    }
     std::string error;
     if (WriteProjectFile(object, path, &error)) return kExitDone;
     context.m_Err << "tav-cli: cannot write " << path << ": " << error << '\n';

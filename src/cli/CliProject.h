@@ -8,7 +8,8 @@
 
 class CSurveyObject;
 
-// Reads the project at path (its file name set to the absolute path). On failure prints
+// Reads the project at path (its file name set to the absolute path): a .tvb name as a project
+// file, any other as a legacy archive with its .nvm side file. On failure prints
 // "TAV: Файл <path> поврежден!" through the prompt and returns null. Reader warnings are shown
 // as messages.
 std::unique_ptr<CSurveyObject> LoadCliProject(CCliContext& context, const std::string& path);
@@ -17,5 +18,6 @@ std::unique_ptr<CSurveyObject> LoadCliProject(CCliContext& context, const std::s
 // nowhere by default). Returns kExitDone, or kExitUsage after printing why writing failed.
 int SaveCliProject(CCliContext& context, const CSurveyObject& object, const std::string& projectPath);
 
-// Writes the object to path; kExitDone or kExitUsage after printing the reason.
+// Writes the object to path, which must be a .tvb name; kExitDone or kExitUsage after printing
+// the reason.
 int WriteCliProject(CCliContext& context, const CSurveyObject& object, const std::string& path);

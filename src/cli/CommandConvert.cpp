@@ -1,4 +1,5 @@
-// tav-cli convert: read a project and write it as a project file.
+// tav-cli convert: read a project (a project file or a legacy archive) and write it as a project
+// file.
 #include "cli/CliCommands.h"
 #include "cli/CliProject.h"
 #include "model/SurveyObject.h"

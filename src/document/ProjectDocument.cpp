@@ -1,26 +1,16 @@
 #include "document/ProjectDocument.h"
 
-#include <cctype>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 #include "core/Format.h"
 #include "core/Prompt.h"
+#include "io/LegacyArchive.h"
 #include "io/ProjectFile.h"
 #include "model/ObjectStatistics.h"
 #include "model/SurveyObject.h"
 #include "survey/SurveyRecompute.h"
-
-namespace {
-bool IsProjectFileName(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
-    if (extension.size() != 4) return false;
-    for (size_t i = 1; i < 4; ++i)
-        if (std::tolower(static_cast<unsigned char>(extension[i])) != kProjectExtension[i - 1])
-            return false;
-    return true;
-}
-}  // namespace
 
 CProjectDocument::CProjectDocument(CProfile& profile, CPrompt& prompt)
     : m_Profile(profile), m_Prompt(prompt), m_pObject(std::make_unique<CSurveyObject>()) {}
@@ -43,24 +33,31 @@ void CProjectDocument::ShowCorrupted(const std::string& path) {
 }
 
 bool CProjectDocument::OnOpenDocument(const std::string& path) {
-    // Legacy archives have no reader yet: they are refused like a broken file, so the open
-    // project is never lost to a file that cannot be read.
-    if (!IsProjectFileName(path)) {
+    const bool legacy = IsLegacyArchivePath(path);
+    std::unique_ptr<CSurveyObject> object;
+    std::vector<std::string> warnings;
+    if (legacy) {
+        CLegacyReadResult read = ReadLegacyArchiveFile(path, m_Profile);
+        object = std::move(read.m_pObject);
+        warnings = std::move(read.m_Warnings);
+    } else {
+        CProjectReadResult read = ReadProjectFile(path, m_Profile);
+        object = std::move(read.m_pObject);
+        warnings = std::move(read.m_Warnings);
+    }
+    // Either reader builds a fresh object: the open project is replaced only by a whole one.
+    if (!object) {
         ShowCorrupted(path);
         return false;
     }
-    CProjectReadResult read = ReadProjectFile(path, m_Profile);
-    if (!read.m_pObject) {
-        ShowCorrupted(path);
-        return false;
-    }
-    for (const std::string& warning : read.m_Warnings)
-        m_Prompt.Inform(warning, kProgramCaption, EPromptIcon::Warning);
+    for (const std::string& warning : warnings) m_Prompt.Inform(warning, kProgramCaption, EPromptIcon::Warning);
 
-    m_pObject = std::move(read.m_pObject);
+    m_pObject = std::move(object);
     m_pObject->m_strFileName = path;
     RecomputeFieldSurveys(*m_pObject);
-    m_strPathName = path;
+    // A legacy archive is read only: saving asks for a project file name instead of writing
+    // the text form into the archive, which could then not be opened again.
+    m_strPathName = legacy ? std::string() : path;
     m_strTitle = std::filesystem::path(path).filename().string();
     m_nCurrentNode = kSchemeNode;
     m_bRefresh = true;
@@ -70,7 +67,13 @@ bool CProjectDocument::OnOpenDocument(const std::string& path) {
 
 bool CProjectDocument::OnSaveDocument(const std::string& path, std::string* error) {
     std::string reason;
-    if (!WriteProjectFile(*m_pObject, path, &reason)) {
+    bool written = false;
+    // A file of any other name is opened as a legacy archive: the project would be lost to it.
+    if (IsLegacyArchivePath(path))
+        reason = Format(kNotProjectFileName, path);
+    else
+        written = WriteProjectFile(*m_pObject, path, &reason);
+    if (!written) {
         m_Prompt.Inform(reason, kProgramCaption, EPromptIcon::Error);
         if (error) *error = reason;
         return false;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "document/ProjectMerge.h"
@@ -12,6 +13,9 @@
 class CProfile;
 class CPrompt;
 class CSurveyObject;
+
+// Saving refuses a name that would be opened as a legacy archive.
+inline constexpr const char* kNotProjectFileName = "Проект сохраняется только в файл с расширением .tvb: %s";
 
 // The node kind of the scheme ("Схема"), shown after new and open.
 inline constexpr int32_t kSchemeNode = 116;
@@ -36,12 +40,14 @@ public:
     void DeleteContents();
     // A new project "Объект без названия"; scheme node, refresh mark, not modified.
     void OnNewDocument();
-    // Opens a project: a name ending in "tvb" in any case is read as a project file. Any other
-    // name would be a legacy archive, which this version refuses like a broken file. On failure
-    // "Файл %s поврежден!" is shown and the open project stays as it was.
+    // Opens a project: a name ending in "tvb" in any case is read as a project file, any other
+    // name (none included) as a legacy archive with its .nvm side file; an empty archive gives
+    // an empty project. On failure "Файл %s поврежден!" is shown and the open project stays as
+    // it was.
     bool OnOpenDocument(const std::string& path);
     // Writes the project safely (the previous file stays whole on failure); clears the modified
-    // flag on success. On failure the reason is shown and returned in error when given.
+    // flag on success. A name that is not a .tvb name is refused (it would be read back as a
+    // legacy archive). On failure the reason is shown and returned in error when given.
     bool OnSaveDocument(const std::string& path, std::string* error = nullptr);
 
     // "Импорт": reads the other project (nothing happens and nothing is said when it cannot be
@@ -50,6 +56,10 @@ public:
                    CMergeResult* result = nullptr);
     // The same with a project already read (the group chooser needs it first).
     CMergeResult Merge(std::unique_ptr<CSurveyObject> source, const CMergeOptions& options);
+
+    // "Импорт" of the planar networks: a planar task file added as a new task (see
+    // PlanTaskFile.h); the project counts as modified and the views rebuild. Warnings are shown.
+    std::optional<int32_t> ImportPlanTask(const std::string& path, std::string* error = nullptr);
 
     bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
@@ -63,6 +73,8 @@ public:
     const CSurveyObject& GetObject() const { return *m_pObject; }
     // The file name part after opening, the object's name after the characteristics.
     const std::string& GetTitle() const { return m_strTitle; }
+    // Where "Сохранить" writes; empty for a new project and after opening a legacy archive, which
+    // is never written over.
     const std::string& GetPathName() const { return m_strPathName; }
 
     int32_t m_nCurrentNode = kSchemeNode;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/Collection.h"
 #include "model/HeightTask.h"
@@ -13,6 +14,7 @@
 #include "model/PointCatalog.h"
 #include "model/ProjectRecords.h"
 #include "model/SurveyRecords.h"
+#include "model/SwitchedOffMeasurement.h"
 
 inline constexpr const char* kUntitledObjectName = "Объект без названия";
 
@@ -39,4 +41,6 @@ public:
     CCollection<CPerpStakeOutTask> m_PerpStakeOut;
     CObjectSettings m_Settings;
     CHeightTaskList m_HeightTasks;
+    // Kept beside a legacy archive (its .nvm side file), never in the project file.
+    std::vector<CSwitchedOffMeasurement> m_SwitchedOff;
 };

@@ -25,6 +25,8 @@ struct CResidualSums {
 };
 CResidualSums ComputeResidualSums(const CPlanNetwork& network);
 
+// False when the weight, the free term or a coefficient is not a number or infinite.
+bool IsFinite(const CLinearObservation& observation);
 // An angular free term brought into [-pi, pi].
 double ReduceHalfTurn(double value);
 

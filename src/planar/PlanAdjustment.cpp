@@ -125,13 +125,6 @@ void ForEachObservation(const CPlanNetwork& network, Visit&& visit) {
     for (const CNetSide* side : network.Sides()) ForEachSideObservation(*side, visit);
 }
 
-bool IsFinite(const CLinearObservation& observation) {
-    if (!std::isfinite(observation.m_dWeight) || !std::isfinite(observation.m_dFree)) return false;
-    for (int t = 0; t < observation.m_nTerms; ++t)
-        if (!std::isfinite(observation.m_Coefficient[t])) return false;
-    return true;
-}
-
 // N gathered by 2 x 2 blocks of point pairs (upper triangle by points) and written out by
 // columns, both triangles, rows ascending.
 class CBlockNormals {
@@ -309,6 +302,13 @@ double ReduceHalfTurn(double value) {
         value += angle::kFullTurn;
     if (std::fabs(value) > angle::kHalfTurn && std::isfinite(value)) value = std::remainder(value, angle::kFullTurn);
     return value;
+}
+
+bool IsFinite(const CLinearObservation& observation) {
+    if (!std::isfinite(observation.m_dWeight) || !std::isfinite(observation.m_dFree)) return false;
+    for (int t = 0; t < observation.m_nTerms; ++t)
+        if (!std::isfinite(observation.m_Coefficient[t])) return false;
+    return true;
 }
 
 std::vector<CLinearObservation> LinearizeObservations(const CPlanNetwork& network) {

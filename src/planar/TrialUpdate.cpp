@@ -43,11 +43,8 @@ bool SameTriple(const CMeasureRecord& a, const CMeasureRecord& b) {
 }
 
 bool AllFinite(const std::vector<CLinearObservation>& rows) {
-    for (const CLinearObservation& row : rows) {
-        if (!std::isfinite(row.m_dWeight) || !std::isfinite(row.m_dFree)) return false;
-        for (int t = 0; t < row.m_nTerms; ++t)
-            if (!std::isfinite(row.m_Coefficient[t])) return false;
-    }
+    for (const CLinearObservation& row : rows)
+        if (!IsFinite(row)) return false;
     return true;
 }
 

@@ -94,9 +94,10 @@ TEST_F(ProjectDocumentTest, RefusedFilesKeepTheOpenProject) {
         {"noname.tvb", "TVB V5.0\r\n"},
         {"lower.tvb", "tvb V5.0\r\nИмя\r\n"},
         {"missing.tvb", nullptr},
-        // Legacy archives (any other extension, or none) have no reader in this version.
+        // Any other extension, or none, is a legacy archive: project text there is damage.
         {"old.tvp", kSmallProject},
         {"noextension", kSmallProject},
+        {"missing.tvp", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_szName);

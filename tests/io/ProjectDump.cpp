@@ -204,6 +204,12 @@ std::string DumpObject(const CSurveyObject& o) {
     chains("parcel", o.m_Areas);
     stakeOuts("stakeOut", o.m_StakeOut);
     stakeOuts("perpStakeOut", o.m_PerpStakeOut);
+    size_t oi = 0;
+    for (const CSwitchedOffMeasurement& m : o.m_SwitchedOff) {
+        d.Enter("switchedOff[" + std::to_string(oi++) + "]");
+        d("task", m.m_nTask)("kind", m.m_nKind)("index", m.m_nIndex)("from", m.m_strFrom);
+        d("vertex", m.m_strVertex)("to", m.m_strTo)("state", m.m_nState);
+    }
     d.Enter("counters");
     d("polar", o.m_PolarSurvey.GetCounter())("perp", o.m_PerpSurvey.GetCounter());
     d("routes", o.m_Routes.GetCounter())("stakeOut", o.m_StakeOut.GetCounter());

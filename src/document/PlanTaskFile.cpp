@@ -1,0 +1,79 @@
+#include "document/PlanTaskFile.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "core/Format.h"
+#include "core/Prompt.h"
+#include "document/ProjectDocument.h"
+#include "io/LegacyNetworkForms.h"
+#include "io/ProjectFile.h"
+#include "io/SafeFile.h"
+#include "model/SurveyObject.h"
+
+namespace {
+constexpr const char* kCannotOpen = "Не удалось открыть файл %s.";
+constexpr const char* kNoRoomForTask = "В объект нельзя добавить еще одну задачу.";
+constexpr const char* kNoSuchTask = "Задачи %d нет.";
+
+void SetError(std::string* error, const std::string& text) {
+    if (error) *error = text;
+}
+}  // namespace
+
+std::string PlanTaskFilePath(const std::string& path) {
+    if (std::filesystem::path(path).has_extension()) return path;
+    return path + "." + kPlanTaskExtension;
+}
+
+std::optional<int32_t> ImportPlanTaskFile(CSurveyObject& object, const std::string& path,
+                                          std::string* error, std::vector<std::string>* warnings) {
+    const std::string filePath = PlanTaskFilePath(path);
+    std::optional<std::string> bytes = ReadWholeFile(filePath);
+    if (!bytes) {
+        SetError(error, Format(kCannotOpen, filePath));
+        return std::nullopt;
+    }
+    // The task is read apart from the object and joins it only when the whole file was read,
+    // so a damaged file leaves the project exactly as it was.
+    std::unique_ptr<CPlanTask> task;
+    std::vector<std::string> messages;
+    try {
+        task = ReadPlanTaskFileBytes(*bytes, &messages);
+    } catch (const CArchiveError&) {
+        SetError(error, Format(kFileCorrupted, filePath));
+        return std::nullopt;
+    }
+    if (!object.m_PlanTasks.CanAdd()) {
+        SetError(error, kNoRoomForTask);
+        return std::nullopt;
+    }
+    task->m_nStatus &= 0xFFFF0000u;
+    CPlanTask* added = object.m_PlanTasks.Add(std::move(task));
+    OfferPlanTaskPointNames(*added, object.m_Points);
+    if (warnings) warnings->insert(warnings->end(), messages.begin(), messages.end());
+    return added->GetId();
+}
+
+bool ExportPlanTaskFile(const CSurveyObject& object, int32_t taskId, const std::string& path,
+                        std::string* error) {
+    const CPlanTask* task = object.m_PlanTasks.FindById(taskId);
+    if (!task) {
+        SetError(error, Format(kNoSuchTask, taskId));
+        return false;
+    }
+    return WriteFileAtomically(PlanTaskFilePath(path), WritePlanTaskFileBytes(*task), error);
+}
+
+// CProjectDocument's import of a planar task file lives with the file form it reads.
+std::optional<int32_t> CProjectDocument::ImportPlanTask(const std::string& path, std::string* error) {
+    std::vector<std::string> warnings;
+    std::optional<int32_t> id = ImportPlanTaskFile(*m_pObject, path, error, &warnings);
+    for (const std::string& warning : warnings)
+        m_Prompt.Inform(warning, kProgramCaption, EPromptIcon::Warning);
+    if (id) {
+        m_bModified = true;
+        m_bRefresh = true;
+    }
+    return id;
+}
