@@ -86,31 +86,49 @@ void CSparseLdlt::Factor(int n, const std::vector<std::int64_t>& start, const st
     }
 }
 
-void CSparseLdlt::SolveInPlace(double* x, int count, int firstNonZero) const {
-    const int n = m_nDimension;
-    const std::int64_t width = count;
-    // The forward pass only carries values down: rows before the first nonzero one stay zero.
-    for (int j = std::max(firstNonZero, 0); j < n; ++j) {
-        const double* xj = x + j * width;
-        for (std::int64_t p = m_ColumnStart[j]; p < m_ColumnStart[j + 1]; ++p) {
-            double* xi = x + m_Rows[p] * width;
-            const double l = m_Values[p];
-            for (int c = 0; c < count; ++c) xi[c] -= l * xj[c];
+namespace {
+
+// The triangular solves over rows of width values; Width > 0 fixes the width at compile time,
+// so that the innermost loops unroll and vectorise.
+template <int Width>
+void SolveRows(int n, int width, const std::vector<std::int64_t>& columnStart, const std::vector<int>& rows,
+               const std::vector<double>& values, const std::vector<double>& pivots, double* x, int firstRow,
+               int lastRow) {
+    const int w = Width > 0 ? Width : width;
+    for (int j = firstRow; j < n; ++j) {
+        const double* xj = x + static_cast<std::int64_t>(j) * w;
+        for (std::int64_t p = columnStart[j]; p < columnStart[j + 1]; ++p) {
+            double* xi = x + static_cast<std::int64_t>(rows[p]) * w;
+            const double l = values[p];
+            for (int c = 0; c < w; ++c) xi[c] -= l * xj[c];
         }
     }
-    for (int j = 0; j < n; ++j) {
-        double* xj = x + j * width;
-        const double pivot = m_Pivots[j];
-        for (int c = 0; c < count; ++c) xj[c] /= pivot;
+    for (int j = firstRow; j < n; ++j) {
+        double* xj = x + static_cast<std::int64_t>(j) * w;
+        const double pivot = pivots[j];
+        for (int c = 0; c < w; ++c) xj[c] /= pivot;
     }
-    for (int j = n - 1; j >= 0; --j) {
-        double* xj = x + j * width;
-        for (std::int64_t p = m_ColumnStart[j]; p < m_ColumnStart[j + 1]; ++p) {
-            const double* xi = x + m_Rows[p] * width;
-            const double l = m_Values[p];
-            for (int c = 0; c < count; ++c) xj[c] -= l * xi[c];
+    for (int j = n - 1; j >= lastRow; --j) {
+        double* xj = x + static_cast<std::int64_t>(j) * w;
+        for (std::int64_t p = columnStart[j]; p < columnStart[j + 1]; ++p) {
+            const double* xi = x + static_cast<std::int64_t>(rows[p]) * w;
+            const double l = values[p];
+            for (int c = 0; c < w; ++c) xj[c] -= l * xi[c];
         }
     }
+}
+
+}  // namespace
+
+void CSparseLdlt::SolveInPlace(double* x, int count, int firstRow, bool onlyFromFirstRow) const {
+    // The forward pass only carries values down, so rows before the first nonzero one stay
+    // zero; the backward pass fills rows from the last up, each needing only the rows below.
+    firstRow = std::max(firstRow, 0);
+    const int lastRow = onlyFromFirstRow ? firstRow : 0;
+    if (count == kSolveBlock)
+        SolveRows<kSolveBlock>(m_nDimension, count, m_ColumnStart, m_Rows, m_Values, m_Pivots, x, firstRow, lastRow);
+    else
+        SolveRows<0>(m_nDimension, count, m_ColumnStart, m_Rows, m_Values, m_Pivots, x, firstRow, lastRow);
 }
 
 void CSparseLdlt::SolveInPlace(double* x) const { SolveInPlace(x, 1); }

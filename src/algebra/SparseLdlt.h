@@ -31,9 +31,12 @@ public:
 
     // x := (L D L^T)^-1 x, after a factorisation without deficient unknowns.
     void SolveInPlace(double* x) const;
+    // The number of right-hand sides solved fastest together.
+    static constexpr int kSolveBlock = 16;
     // The same for count right-hand sides stored row-major (x[i * count + c]), whose rows
-    // before firstNonZero are all zero.
-    void SolveInPlace(double* x, int count, int firstNonZero = 0) const;
+    // before firstRow are all zero; with onlyFromFirstRow the rows before firstRow of the
+    // solution are not computed (they are left as garbage).
+    void SolveInPlace(double* x, int count, int firstRow = 0, bool onlyFromFirstRow = false) const;
 
 private:
     int m_nDimension = 0;

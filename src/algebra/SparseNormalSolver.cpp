@@ -117,8 +117,10 @@ Eigen::MatrixXd CSparseNormalSolver::Inverse() const {
         throw std::logic_error("Inverse without a successful Factorize");
     }
     // Blocks of unit vectors taken in elimination order: a block's rows above its first
-    // unknown stay zero through the forward pass, which then starts at that unknown.
-    constexpr int kBlock = 32;
+    // unknown stay zero through the forward pass, which then starts at that unknown; and those
+    // rows of the result are the transposed entries of blocks already done, so the backward
+    // pass stops there too.
+    constexpr int kBlock = CSparseLdlt::kSolveBlock;
     const int n = m_nDimension;
     Eigen::MatrixXd inverse(n, n);
     std::vector<double> work;
@@ -126,11 +128,14 @@ Eigen::MatrixXd CSparseNormalSolver::Inverse() const {
         const int count = std::min(kBlock, n - first);
         work.assign(static_cast<size_t>(n) * count, 0.0);
         for (int c = 0; c < count; ++c) work[static_cast<size_t>(first + c) * count + c] = m_Scales[m_Order[first + c]];
-        m_Factor.SolveInPlace(work.data(), count, first);
-        for (int k = 0; k < n; ++k) {
+        m_Factor.SolveInPlace(work.data(), count, first, true);
+        for (int k = first; k < n; ++k) {
             const double scale = m_Scales[m_Order[k]];
-            for (int c = 0; c < count; ++c)
-                inverse(m_Order[k], m_Order[first + c]) = work[static_cast<size_t>(k) * count + c] * scale;
+            for (int c = 0; c < count; ++c) {
+                const double value = work[static_cast<size_t>(k) * count + c] * scale;
+                inverse(m_Order[k], m_Order[first + c]) = value;
+                inverse(m_Order[first + c], m_Order[k]) = value;
+            }
         }
     }
     return inverse;

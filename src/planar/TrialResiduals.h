@@ -7,6 +7,7 @@
 // difference of squares divided by a sum, so neither loses digits to cancellation.
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include <Eigen/Core>
@@ -28,41 +29,49 @@ public:
                        const CNetSide* excludedSide) const;
 
 private:
-    // A direction from a station: where the corrections of its ends are (an initial point's
-    // place holds zeros), the coordinate differences at the adjusted coordinates, and whether an
-    // angle or a direction angle turns with it.
+    // A direction from a station (or along a side): where the corrections of its ends are (an
+    // initial point's place holds zeros), the coordinate differences at the adjusted
+    // coordinates and the inverse of their squared length.
     struct CDirection {
         uint32_t m_nFrom = 0;
         uint32_t m_nTo = 0;
         double m_dX = 0.0;
         double m_dY = 0.0;
-        bool m_bTurns = true;
+        double m_dInverse = 0.0;
     };
-    // An observation: the angle between two directions of a station (back, fore), or a side's
-    // direction angle (back unused) or length.
-    struct CObservation {
-        enum EKind : uint8_t { kAngle, kAzimuth, kDistance };
-        EKind m_eKind = kAngle;
-        uint32_t m_nBack = 0;  // directions
+    // The angle between two directions of a station, a side's direction angle, a side's length;
+    // each with its weight and its free term at the adjusted coordinates.
+    struct CAngle {
+        uint32_t m_nBack = 0;
         uint32_t m_nFore = 0;
         double m_dWeight = 0.0;
-        double m_dFree = 0.0;    // at the adjusted coordinates
-        double m_dLength = 0.0;  // distances
+        double m_dFree = 0.0;
     };
-    // The observations of one station or side, consecutive in the list.
-    struct CGroup {
-        const void* m_pOwner = nullptr;
-        uint32_t m_nFirstDirection = 0;
-        uint32_t m_nDirections = 0;
-        uint32_t m_nFirstObservation = 0;
-        uint32_t m_nObservations = 0;
+    struct CAzimuth {
+        uint32_t m_nDirection = 0;
+        double m_dWeight = 0.0;
+        double m_dFree = 0.0;
+    };
+    struct CLength {
+        uint32_t m_nDirection = 0;
+        double m_dWeight = 0.0;
+        double m_dFree = 0.0;
+        double m_dLength = 0.0;
+    };
+    // Where one station's or side's observations lie in the three lists.
+    struct CRanges {
+        size_t m_nAngles[2] = {0, 0};
+        size_t m_nAzimuths[2] = {0, 0};
+        size_t m_nLengths[2] = {0, 0};
     };
 
-    void AddGroup(const void* owner, size_t firstDirection, size_t firstObservation);
+    CRanges RangesOf(const void* owner) const;
 
     std::vector<CDirection> m_Directions;
-    std::vector<CObservation> m_Observations;
-    std::vector<CGroup> m_Groups;
+    std::vector<CAngle> m_Angles;
+    std::vector<CAzimuth> m_Azimuths;
+    std::vector<CLength> m_Lengths;
+    std::unordered_map<const void*, CRanges> m_Owners;
     int64_t m_nUnknowns = 0;
     // Reused by every trial: the turn of each direction, the corrections' change by place.
     mutable std::vector<double> m_Turns;
