@@ -17,8 +17,6 @@
 
 namespace {
 
-// N^-1 is kept while it takes no more than this many values (64 MB).
-constexpr size_t kInverseCacheLimit = size_t{8} << 20;
 // A trial network whose update is this close to singular is built and solved the ordinary way,
 // so that it is refused or solved exactly as the adjustment would.
 constexpr double kSmallestCapacitanceValue = 1e-6;
@@ -87,7 +85,8 @@ private:
 
 class CTrialUpdater::CImpl {
 public:
-    CImpl(CSurveyObject& object, int32_t first, int32_t last) {
+    CImpl(CSurveyObject& object, int32_t first, int32_t last, size_t wholeInverseLimit)
+        : m_nWholeInverseLimit(wholeInverseLimit) {
         try {
             Prepare(object, first, last);
         } catch (const std::bad_alloc&) {
@@ -117,7 +116,7 @@ private:
         m_FullCorrection = m_System.m_pSolver->Solve(m_System.m_Rhs);
         for (const CNetPoint* point : m_pNetwork->Points()) m_Approximate.emplace_back(point->m_dX, point->m_dY);
         const size_t m = static_cast<size_t>(m_FullCorrection.size());
-        if (m * m <= kInverseCacheLimit) m_Inverse = m_System.m_pSolver->Inverse();
+        if (m * m <= m_nWholeInverseLimit) m_Inverse = m_System.m_pSolver->Inverse();
         m_FullOutcome = FullOutcome();
         MoveTo(Eigen::VectorXd::Zero(static_cast<Eigen::Index>(m)));
         m_pResiduals = std::make_unique<CTrialResiduals>(*m_pNetwork);
@@ -515,6 +514,7 @@ private:
         return OutcomeOf(TrialSums(edit, *change));
     }
 
+    size_t m_nWholeInverseLimit;
     bool m_bReady = false;
     CNetworkTrace m_Trace;
     std::unique_ptr<CPlanNetwork> m_pNetwork;
@@ -535,8 +535,8 @@ private:
     Eigen::MatrixXd m_StationProducts;
 };
 
-CTrialUpdater::CTrialUpdater(CSurveyObject& object, int32_t first, int32_t last)
-    : m_pImpl(std::make_unique<CImpl>(object, first, last)) {}
+CTrialUpdater::CTrialUpdater(CSurveyObject& object, int32_t first, int32_t last, size_t wholeInverseLimit)
+    : m_pImpl(std::make_unique<CImpl>(object, first, last, wholeInverseLimit)) {}
 
 CTrialUpdater::~CTrialUpdater() = default;
 

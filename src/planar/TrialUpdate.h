@@ -11,6 +11,7 @@
 // that differ only in letter case, a nearly singular trial network — is declined, and the
 // caller builds that trial's network the ordinary way.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -34,9 +35,13 @@ struct CTrialOutcome {
 
 class CTrialUpdater {
 public:
+    // N^-1 is kept whole while it has at most this many entries (64 MB); a larger network
+    // solves for each station's directions instead.
+    static constexpr size_t kWholeInverseLimit = size_t{8} << 20;
+
     // Prepares the updates over the tasks first..last as they are now. The object must not
     // change until the updater is gone, except for the switched-off marks of trials.
-    CTrialUpdater(CSurveyObject& object, int32_t first, int32_t last);
+    CTrialUpdater(CSurveyObject& object, int32_t first, int32_t last, size_t wholeInverseLimit = kWholeInverseLimit);
     ~CTrialUpdater();
     CTrialUpdater(const CTrialUpdater&) = delete;
     CTrialUpdater& operator=(const CTrialUpdater&) = delete;

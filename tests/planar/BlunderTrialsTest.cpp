@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@
 #include "model/SurveyObject.h"
 #include "planar/ApproxTestGeometry.h"
 #include "planar/BlunderSearch.h"
+#include "planar/MeasureList.h"
+#include "planar/TrialUpdate.h"
 #include "report/ReportText.h"
 #include "support/RecordingPrompt.h"
 #include "support/TestData.h"
@@ -278,6 +281,47 @@ TEST(BlunderTrials, UpdatedSearchFindsTheBlunder) {
     const std::string best = lines[lines.size() - 2] + "\n" + lines.back();
     EXPECT_NE(best.find("Направление: Станция: " + station.m_strName), std::string::npos) << best;
     EXPECT_NE(best.find(blundered.m_strTarget + ", ^("), std::string::npos) << best;
+}
+
+// Every measurement of the tasks as the search takes it, switched-off ones included.
+std::vector<CTrialMeasurement> EveryMeasurement(CSurveyObject& object) {
+    std::vector<CTrialMeasurement> trials;
+    for (CPlanTask& task : object.m_PlanTasks) {
+        const CMeasureSet set = CMeasureSet::FromTask(task);
+        for (uint32_t k = 0; k < set.m_Distances.size(); ++k)
+            trials.push_back({task.GetId(), CMeasureRecord::kDistance, k, 0});
+        for (uint32_t k = 0; k < set.m_Azimuths.size(); ++k)
+            trials.push_back({task.GetId(), CMeasureRecord::kAzimuth, k, 0});
+        for (uint32_t k = 0; k < set.m_Angles.size(); ++k)
+            trials.push_back({task.GetId(), CMeasureRecord::kAngle, k, 0});
+        for (uint32_t s = 0; s < task.m_Stations.GetCount(); ++s)
+            for (uint32_t k = 0; k < task.m_Stations[s].m_Observations.size(); ++k)
+                trials.push_back({task.GetId(), CMeasureRecord::kStation, k, s});
+    }
+    return trials;
+}
+
+// Networks too large to keep N^-1 whole solve for each station's directions: the same outcomes,
+// and the same trials declined.
+TEST(BlunderTrials, UpdatesWithoutTheWholeInverseAgree) {
+    CTrialNetwork network(5);
+    AddHardRecords(network);
+    CSurveyObject& object = network.m_Project.m_Object;
+    CTrialUpdater whole(object, 0, kAllTasks);
+    CTrialUpdater solved(object, 0, kAllTasks, 0);
+    ASSERT_TRUE(whole.IsReady());
+    ASSERT_TRUE(solved.IsReady());
+    size_t updated = 0;
+    for (const CTrialMeasurement& trial : EveryMeasurement(object)) {
+        const std::optional<CTrialOutcome> a = whole.Evaluate(trial);
+        const std::optional<CTrialOutcome> b = solved.Evaluate(trial);
+        ASSERT_EQ(a.has_value(), b.has_value()) << trial.m_nKind << " " << trial.m_nPosition;
+        if (!a) continue;
+        ++updated;
+        EXPECT_EQ(a->m_bAdjusted, b->m_bAdjusted);
+        EXPECT_NEAR(a->m_dMu, b->m_dMu, 1e-12 * a->m_dMu);
+    }
+    EXPECT_GT(updated, 100u);
 }
 
 // The project files of the examples and of the other tests.
