@@ -8,6 +8,7 @@
 #include "cli/CliPrompt.h"
 #include "core/Format.h"
 #include "io/LegacyArchive.h"
+#include "io/ProjectOpen.h"
 #include "io/ProjectFile.h"
 #include "model/SurveyObject.h"
 #include "survey/SurveyRecompute.h"
@@ -22,26 +23,21 @@ std::string AbsolutePath(const std::string& path) {
 }  // namespace
 
 std::unique_ptr<CSurveyObject> LoadCliProject(CCliContext& context, const std::string& path) {
-    std::unique_ptr<CSurveyObject> object;
-    std::vector<std::string> warnings;
-    if (IsLegacyArchivePath(path)) {
-        CLegacyReadResult result = ReadLegacyArchiveFile(path, context.m_Profile);
-        object = std::move(result.m_pObject);
-        warnings = std::move(result.m_Warnings);
-    } else {
-        CProjectReadResult result = ReadProjectFile(path, context.m_Profile);
-        object = std::move(result.m_pObject);
-        warnings = std::move(result.m_Warnings);
-    }
-    if (!object) {
+    CProjectOpenResult read = ReadAnyProject(path, context.m_Profile);
+    if (!read.m_pObject) {
         context.m_Prompt.Inform(Format(kFileCorrupted, path), kProgramCaption, EPromptIcon::Error);
         return nullptr;
     }
-    for (const std::string& warning : warnings)
+    for (const std::string& warning : read.m_Warnings)
         context.m_Prompt.Inform(warning, kProgramCaption, EPromptIcon::Warning);
+    std::unique_ptr<CSurveyObject> object = std::move(read.m_pObject);
     object->m_strFileName = AbsolutePath(path);
-    // An opened project shows its field surveys computed against the catalogue.
-    RecomputeFieldSurveys(*object);
+    // An opened project shows its field surveys computed against the catalogue; an archive
+    // keeps the coordinates its perpendicular method holds.
+    if (read.m_bLegacy)
+        RecomputePolarSurvey(*object);
+    else
+        RecomputeFieldSurveys(*object);
     return object;
 }
 

@@ -7,6 +7,7 @@
 #include "core/Format.h"
 #include "core/Prompt.h"
 #include "io/LegacyArchive.h"
+#include "io/ProjectOpen.h"
 #include "io/ProjectFile.h"
 #include "model/ObjectStatistics.h"
 #include "model/SurveyObject.h"
@@ -33,28 +34,22 @@ void CProjectDocument::ShowCorrupted(const std::string& path) {
 }
 
 bool CProjectDocument::OnOpenDocument(const std::string& path) {
-    const bool legacy = IsLegacyArchivePath(path);
-    std::unique_ptr<CSurveyObject> object;
-    std::vector<std::string> warnings;
-    if (legacy) {
-        CLegacyReadResult read = ReadLegacyArchiveFile(path, m_Profile);
-        object = std::move(read.m_pObject);
-        warnings = std::move(read.m_Warnings);
-    } else {
-        CProjectReadResult read = ReadProjectFile(path, m_Profile);
-        object = std::move(read.m_pObject);
-        warnings = std::move(read.m_Warnings);
-    }
+    CProjectOpenResult read = ReadAnyProject(path, m_Profile);
+    const bool legacy = read.m_bLegacy;
     // Either reader builds a fresh object: the open project is replaced only by a whole one.
-    if (!object) {
+    if (!read.m_pObject) {
         ShowCorrupted(path);
         return false;
     }
-    for (const std::string& warning : warnings) m_Prompt.Inform(warning, kProgramCaption, EPromptIcon::Warning);
+    for (const std::string& warning : read.m_Warnings)
+        m_Prompt.Inform(warning, kProgramCaption, EPromptIcon::Warning);
 
-    m_pObject = std::move(object);
+    m_pObject = std::move(read.m_pObject);
     m_pObject->m_strFileName = path;
-    RecomputeFieldSurveys(*m_pObject);
+    if (legacy)
+        RecomputePolarSurvey(*m_pObject);
+    else
+        RecomputeFieldSurveys(*m_pObject);
     // A legacy archive is read only: saving asks for a project file name instead of writing
     // the text form into the archive, which could then not be opened again.
     m_strPathName = legacy ? std::string() : path;

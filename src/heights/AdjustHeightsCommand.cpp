@@ -67,6 +67,6 @@ int32_t AdjustHeights(CSurveyObject& object, int32_t first, int32_t last, CPromp
         report.Show();
     }
     network.reset();
-    RecomputeFieldSurveys(object);
+    RecomputePolarSurvey(object);
     return 0;
 }

@@ -35,7 +35,7 @@ int32_t ComputeApproxHeights(CSurveyObject& object, int32_t first, int32_t last,
                 DistributeLine(line, object.m_Points, EDistributionMode::Approximate);
 
     network.reset();
-    RecomputeFieldSurveys(object);
+    RecomputePolarSurvey(object);
 
     const std::string text =
         notComputed == 0 ? std::string(kAllHeightsComputed) : Format(kHeightsNotComputed, notComputed) + names;

@@ -5,6 +5,8 @@
 #include "survey/PolarSurvey.h"
 
 void RecomputeFieldSurveys(CSurveyObject& object) {
-    RecomputeSurvey(object.m_PolarSurvey, object.m_Points);
+    RecomputePolarSurvey(object);
     RecomputeSurvey(object.m_PerpSurvey, object.m_Points);
 }
+
+void RecomputePolarSurvey(CSurveyObject& object) { RecomputeSurvey(object.m_PolarSurvey, object.m_Points); }

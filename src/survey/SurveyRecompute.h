@@ -1,8 +1,10 @@
 #pragma once
-// The field surveys (polar survey, perpendicular method) recomputed against the catalogues,
-// after anything that changed catalogue coordinates: loading a project, planar and height
-// computations, catalogue edits.
+// The field surveys recomputed against the catalogues after something changed catalogue
+// coordinates. Loading a project file and the planar computations recompute both surveys;
+// loading a legacy archive and the height computations recompute the polar survey only (the
+// perpendicular method keeps the coordinates it holds).
 
 class CSurveyObject;
 
 void RecomputeFieldSurveys(CSurveyObject& object);
+void RecomputePolarSurvey(CSurveyObject& object);

@@ -84,6 +84,28 @@ const CApproxCase kApproxCases[] = {
      {{"A", 10.0}, {"B", 20.0}}},
 };
 
+// The new heights reach the polar survey's stations; the perpendicular method, which works in
+// plan only, keeps what it holds.
+TEST(ComputeApproxHeights, RecomputesThePolarSurveyOnly) {
+    CSurveyObject object;
+    AddPoint(object, "A", 100.0, kInitial);
+    AddPoint(object, "B", 0.0);
+    AddLine(AddTask(object), {{"A", 1250, 0.5}, {"B", 0, 0.0}});
+    auto station = std::make_unique<CPolarStation>();
+    station->m_strName = "B";
+    object.m_PolarSurvey.Add(std::move(station));
+    auto line = std::make_unique<CPerpTask>();
+    line->m_strStart = "A";
+    line->m_strEnd = "B";
+    line->m_dStartX = 7.0;
+    object.m_PerpSurvey.Add(std::move(line));
+    CIconPrompt prompt;
+
+    EXPECT_EQ(ComputeApproxHeights(object, 1, 1, prompt), 0);
+    EXPECT_NEAR(object.m_PolarSurvey[0].m_dH, 101.25, 1e-12);
+    EXPECT_EQ(object.m_PerpSurvey[0].m_dStartX, 7.0);
+}
+
 TEST(ComputeApproxHeights, Cases) {
     for (const CApproxCase& c : kApproxCases) {
         SCOPED_TRACE(c.m_pName);
