@@ -15,6 +15,16 @@ struct CResidualSums {
     double m_dSum = 0.0;
     int64_t m_nCount = 0;         // counted observations minus unknowns
     int64_t m_nRedundancy = 0;    // all observations minus unknowns
+    // Counts one observation; its weighted squared residual (v = -l gives the same square)
+    // is summed when it is above the threshold.
+    void Add(const CLinearObservation& observation) {
+        ++m_nRedundancy;
+        const double weighted = observation.m_dFree * observation.m_dFree * observation.m_dWeight;
+        if (weighted > kResidualThreshold) {
+            m_dSum += weighted;
+            ++m_nCount;
+        }
+    }
     // The divisor of the unit weight error: the count, with 0 taken as 1. A negative count
     // with enough observations only means residuals below the threshold (data that fit
     // exactly): it is taken as 1 too. 0 when there are fewer observations than unknowns.

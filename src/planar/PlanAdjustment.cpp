@@ -335,15 +335,7 @@ CResidualSums ComputeResidualSums(const CPlanNetwork& network) {
     CResidualSums sums;
     sums.m_nCount = -2 * static_cast<int64_t>(network.m_nUnknown);
     sums.m_nRedundancy = sums.m_nCount;
-    ForEachObservation(network, [&](const CLinearObservation& observation) {
-        ++sums.m_nRedundancy;
-        // v = computed - measured = -l: the same square.
-        const double weighted = observation.m_dFree * observation.m_dFree * observation.m_dWeight;
-        if (weighted > kResidualThreshold) {
-            sums.m_dSum += weighted;
-            ++sums.m_nCount;
-        }
-    });
+    ForEachObservation(network, [&](const CLinearObservation& observation) { sums.Add(observation); });
     return sums;
 }
 

@@ -488,14 +488,7 @@ private:
         else
             AppendSideObservations(*edit.m_pSide, rows);
         MoveBack();
-        for (const CLinearObservation& row : rows) {
-            ++sums.m_nRedundancy;
-            const double weighted = row.m_dFree * row.m_dFree * row.m_dWeight;
-            if (weighted > kResidualThreshold) {
-                sums.m_dSum += weighted;
-                ++sums.m_nCount;
-            }
-        }
+        for (const CLinearObservation& row : rows) sums.Add(row);
         return sums;
     }
 
