@@ -125,7 +125,9 @@ void CSparseLdlt::SolveInPlace(double* x, int count, int firstRow, bool onlyFrom
     // zero; the backward pass fills rows from the last up, each needing only the rows below.
     firstRow = std::max(firstRow, 0);
     const int lastRow = onlyFromFirstRow ? firstRow : 0;
-    if (count == kSolveBlock)
+    if (count == 1)
+        SolveRows<1>(m_nDimension, count, m_ColumnStart, m_Rows, m_Values, m_Pivots, x, firstRow, lastRow);
+    else if (count == kSolveBlock)
         SolveRows<kSolveBlock>(m_nDimension, count, m_ColumnStart, m_Rows, m_Values, m_Pivots, x, firstRow, lastRow);
     else
         SolveRows<0>(m_nDimension, count, m_ColumnStart, m_Rows, m_Values, m_Pivots, x, firstRow, lastRow);

@@ -1,7 +1,6 @@
 #include "io/LegacyArchive.h"
 
 #include <cctype>
-#include <cmath>
 #include <filesystem>
 #include <new>
 #include <optional>
@@ -10,12 +9,15 @@
 
 #include "core/Format.h"
 #include "io/ArchiveStream.h"
+#include "io/LegacyFormFields.h"
 #include "io/LegacyNetworkForms.h"
 #include "io/LegacySurveyForms.h"
 #include "io/SafeFile.h"
 #include "model/Profile.h"
 #include "model/SurveyObject.h"
 #include "model/SwitchedOffMeasurement.h"
+
+using legacy_form::ReadNumber;
 
 namespace {
 
@@ -38,8 +40,6 @@ int32_t WrittenLegacy2(int32_t legacy2) {
 uint16_t Choice(uint16_t value) { return value == 0 ? 0 : 1; }
 uint16_t Decimals(uint16_t value) { return value > 9 ? 9 : value; }
 
-double FiniteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
-
 // The records that follow the object's main body. Each is read only while data remain, and a
 // record that has begun must be whole.
 void ReadTail(CArchiveReader& archive, CSurveyObject& object) {
@@ -52,17 +52,15 @@ void ReadTail(CArchiveReader& archive, CSurveyObject& object) {
     if (archive.AtEnd()) return;
     ReadPerpStakeOutArchive(archive, object.m_PerpStakeOut);
     if (archive.AtEnd()) return;
-    settings.m_dSmallAngle = FiniteOr(archive.ReadDouble(), settings.m_dSmallAngle);
+    ReadNumber(archive, settings.m_dSmallAngle);
     if (archive.AtEnd()) return;
     ReadPointCatalogTailArchive(archive, object.m_DesignPoints, kDesignTailAfterSmallAngle);
     if (archive.AtEnd()) return;
-    settings.m_dLaplaceT = FiniteOr(archive.ReadDouble(), settings.m_dLaplaceT);
+    ReadNumber(archive, settings.m_dLaplaceT);
     if (archive.AtEnd()) return;
-    double* const rest[] = {&settings.m_dDirectionSigma, &settings.m_dDistanceSigma, &settings.m_dAzimuthSigma,
-                            &settings.m_dParam1,         &settings.m_dParam2,        &settings.m_dParam3};
-    double values[6];
-    for (double& value : values) value = archive.ReadDouble();
-    for (size_t i = 0; i < 6; ++i) *rest[i] = FiniteOr(values[i], *rest[i]);
+    for (double* value : {&settings.m_dDirectionSigma, &settings.m_dDistanceSigma, &settings.m_dAzimuthSigma,
+                          &settings.m_dParam1, &settings.m_dParam2, &settings.m_dParam3})
+        ReadNumber(archive, *value);
     if (archive.AtEnd()) return;
     ReadPointCatalogTailArchive(archive, object.m_Points, kControlTail1);
     if (archive.AtEnd()) return;

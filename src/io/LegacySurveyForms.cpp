@@ -1,25 +1,20 @@
 #include "io/LegacySurveyForms.h"
 
-#include <cmath>
 #include <limits>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "io/LegacyFormFields.h"
 #include "model/Profile.h"
 #include "model/ProjectRecords.h"
 #include "model/SurveyRecords.h"
 
+using legacy_form::ReadNumber;
+
 namespace {
 
 constexpr size_t kMaxCount = std::numeric_limits<uint16_t>::max();
-
-// A number that is not finite is no value at all: the member keeps its default, as the text
-// reader does, so nothing non-finite ever reaches the catalogue or a written file.
-void ReadNumber(CArchiveReader& archive, double& target) {
-    const double value = archive.ReadDouble();
-    if (std::isfinite(value)) target = value;
-}
 
 uint16_t CountOf(size_t count, const char* what) {
     if (count > kMaxCount)

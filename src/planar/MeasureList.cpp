@@ -275,7 +275,6 @@ std::unique_ptr<CMeasureList> BuildMeasureList(CPlanTask& task, CMeasureSet* set
         [](const CMeasuredAngle& m) { return AngularIsUsable(m.m_pValue, m.m_pState); },
         [](const CMeasuredAngle& m) { return TripleKey(m.m_strBack, m.m_strVertex, m.m_strFore); }, *list);
     AddStationRecords(task, *list);
-    for (CMeasureRecord& record : *list) record.m_nTask = task.GetId();
     return list;
 }
 

@@ -434,8 +434,8 @@ private:
         return product;
     }
 
-    // Puts the points' coordinates at the approximate ones moved by the corrections x_full +
-    // change (every point, or the given ones only); false when one is not finite.
+    // Puts every point at its approximate coordinates moved by the corrections x_full + change;
+    // false when a coordinate is not finite.
     bool MoveTo(const Eigen::VectorXd& change) {
         const std::vector<CNetPoint*>& points = m_pNetwork->Points();
         bool finite = true;
