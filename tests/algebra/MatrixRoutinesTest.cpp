@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "AllocationLimit.h"
+#include "support/AllocationLimit.h"
 #include "algebra/NormalSolver.h"
 
 namespace {

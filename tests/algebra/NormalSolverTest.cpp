@@ -13,7 +13,7 @@
 
 #include <Eigen/SparseCholesky>
 
-#include "AllocationLimit.h"
+#include "support/AllocationLimit.h"
 #include "NetworkNormals.h"
 #include "algebra/DenseNormalSolver.h"
 #include "algebra/NormalSolver.h"

@@ -16,7 +16,7 @@
 #include "planar/PlanComputations.h"
 #include "planar/PlanNetwork.h"
 #include "planar/PromptWithIcons.h"
-#include "planar/TestAllocationLimit.h"
+#include "support/AllocationLimit.h"
 #include "report/ReportText.h"
 
 using namespace approx_test;
@@ -271,7 +271,7 @@ TEST_F(AdjustCommand, OutOfMemoryIsReportedAndNothingIsWritten) {
     const auto before = Snapshot();
     int result = 0;
     {
-        CTestAllocationLimit limit(100 * 1024);
+        CAllocationLimit limit(100 * 1024);
         result = Run(1, 1);
     }
     EXPECT_EQ(result, -1);

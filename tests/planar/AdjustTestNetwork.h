@@ -19,25 +19,20 @@
 
 #include "model/PointCatalog.h"
 #include "planar/PlanNetwork.h"
+#include "planar/TrueGeometry.h"
 
 namespace adjust_test {
 
-inline constexpr double kPi = 3.141592653589793;
-inline constexpr double kTwoPi = 6.283185307179586;
+using true_geometry::Azimuth;
+using true_geometry::CXY;
+using true_geometry::kPi;
+using true_geometry::kTwoPi;
+using true_geometry::Length;
+using true_geometry::Wrap;
+
 inline constexpr double kRho = 206264.80624709636;  // seconds per radian
 inline constexpr double kSecond = 1.0 / kRho;        // one second of arc in radians
 
-struct CXY {
-    double x = 0.0;
-    double y = 0.0;
-};
-
-inline double Wrap(double angle) {
-    angle = std::fmod(angle, kTwoPi);
-    return angle < 0 ? angle + kTwoPi : angle;
-}
-inline double Azimuth(CXY from, CXY to) { return Wrap(std::atan2(to.y - from.y, to.x - from.x)); }
-inline double Length(CXY a, CXY b) { return std::hypot(b.x - a.x, b.y - a.y); }
 inline double Seconds(int degrees, int minutes, double seconds) {
     return ((degrees * 60.0 + minutes) * 60.0 + seconds) * kSecond;
 }
@@ -51,7 +46,7 @@ struct CObservationSpec {
     double m_dWeight = 0.0;
 };
 
-class CAdjustNetwork {
+class CAdjustNetwork : public true_geometry::CCataloguedNetwork {
 public:
     void Initial(const std::string& name, CXY at) { Add(name, at, at, 0x001); }
     // A point to determine, entering the adjustment at truth + offset.
@@ -59,16 +54,6 @@ public:
         Add(name, {truth.x + offset.x, truth.y + offset.y}, truth, 0);
     }
 
-    CPlanNetwork& Net() {
-        if (!m_pNetwork) m_pNetwork = std::make_unique<CPlanNetwork>(m_Catalog);
-        return *m_pNetwork;
-    }
-    CNetPoint* P(const std::string& name) {
-        CNetPoint* point = Net().FindPoint(name, true);
-        EXPECT_NE(point, nullptr) << name;
-        return point;
-    }
-    CXY True(const std::string& name) const { return m_True.at(name); }
     CXY Approximate(const std::string& name) const {
         const CControlPoint* point = m_Catalog.Find(name);
         return {point->m_dX, point->m_dY};
@@ -130,20 +115,8 @@ public:
 
     const std::vector<CObservationSpec>& Specs() const { return m_Specs; }
 
-    CPointCatalog m_Catalog;  // declared first: outlives the network
-
 private:
-    void Add(const std::string& name, CXY at, CXY truth, uint32_t flags) {
-        CControlPoint* point = m_Catalog.Lookup(name, true);
-        point->m_dX = at.x;
-        point->m_dY = at.y;
-        point->m_nFlags = flags;
-        m_True[name] = truth;
-    }
-
-    std::map<std::string, CXY> m_True;
     std::vector<CObservationSpec> m_Specs;
-    std::unique_ptr<CPlanNetwork> m_pNetwork;
 };
 
 // Least squares by Gauss-Newton on the observation equations: residuals from atan2 and hypot,

@@ -16,7 +16,7 @@
 #include "planar/AdjustTestNetwork.h"
 #include "planar/PlanAdjustment.h"
 #include "planar/PlanNetwork.h"
-#include "planar/TestAllocationLimit.h"
+#include "support/AllocationLimit.h"
 
 using namespace adjust_test;
 
@@ -705,7 +705,7 @@ TEST(AdjustmentOutOfMemory, NothingChangesAndMuIsTheInitialValue) {
     CAdjustmentFailure precisionFailure;
     EAdjustResult result = EAdjustResult::Done;
     {
-        CTestAllocationLimit limit(1 << 20);
+        CAllocationLimit limit(1 << 20);
         result = network.Net().Adjust(mu, &failure);
         estimated = EstimatePrecision(network.Net(), estimate, &precisionFailure);
     }

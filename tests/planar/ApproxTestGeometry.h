@@ -16,24 +16,19 @@
 #include "model/PointCatalog.h"
 #include "model/SurveyObject.h"
 #include "planar/PlanNetwork.h"
+#include "planar/TrueGeometry.h"
 
 namespace approx_test {
 
-inline constexpr double kTwoPi = 6.283185307179586;
-inline constexpr double kPi = 3.141592653589793;
+using true_geometry::Azimuth;
+using true_geometry::CXY;
+using true_geometry::kPi;
+using true_geometry::kTwoPi;
+using true_geometry::Length;
+using true_geometry::Wrap;
+
 inline constexpr double kCoordinateTolerance = 1e-6;  // metres
 
-struct CXY {
-    double x = 0.0;
-    double y = 0.0;
-};
-
-inline double Wrap(double angle) {
-    angle = std::fmod(angle, kTwoPi);
-    return angle < 0 ? angle + kTwoPi : angle;
-}
-inline double Azimuth(CXY from, CXY to) { return Wrap(std::atan2(to.y - from.y, to.x - from.x)); }
-inline double Length(CXY a, CXY b) { return std::hypot(b.x - a.x, b.y - a.y); }
 // Angle between two directions, folded into [0, pi].
 inline double AngleGap(double a, double b) {
     const double gap = Wrap(a - b);
@@ -42,7 +37,7 @@ inline double AngleGap(double a, double b) {
 
 // A network over its own catalogue. Known points carry their true coordinates; the others
 // enter with (0, 0) and must be computed.
-class CTestNetwork {
+class CTestNetwork : public true_geometry::CCataloguedNetwork {
 public:
     void Initial(const std::string& name, CXY at, uint32_t extraFlags = 0) {
         Add(name, at, at, 0x001 | extraFlags);
@@ -50,17 +45,6 @@ public:
     // A non-initial point already marked as computed in the catalogue, at the given position.
     void Marked(const std::string& name, CXY at, CXY truth) { Add(name, at, truth, 0x004); }
     void Unknown(const std::string& name, CXY truth) { Add(name, {}, truth, 0); }
-
-    CPlanNetwork& Net() {
-        if (!m_pNetwork) m_pNetwork = std::make_unique<CPlanNetwork>(m_Catalog);
-        return *m_pNetwork;
-    }
-    CNetPoint* P(const std::string& name) {
-        CNetPoint* point = Net().FindPoint(name, true);
-        EXPECT_NE(point, nullptr) << name;
-        return point;
-    }
-    CXY True(const std::string& name) const { return m_True.at(name); }
 
     // A station whose zero direction points along `orientation`; its directions are the true
     // direction angles minus that orientation, in [0, 2 pi).
@@ -112,20 +96,6 @@ public:
             if (point->IsKnown()) ++known;
         EXPECT_EQ(Net().m_nKnown, known);
     }
-
-    CPointCatalog m_Catalog;  // declared first: outlives the network
-
-private:
-    void Add(const std::string& name, CXY at, CXY truth, uint32_t flags) {
-        CControlPoint* point = m_Catalog.Lookup(name, true);
-        point->m_dX = at.x;
-        point->m_dY = at.y;
-        point->m_nFlags = flags;
-        m_True[name] = truth;
-    }
-
-    std::map<std::string, CXY> m_True;
-    std::unique_ptr<CPlanNetwork> m_pNetwork;
 };
 
 // Builders of projects for the command tests: the same true-coordinate idea, entered the way a

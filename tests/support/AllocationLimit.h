@@ -1,7 +1,8 @@
 #pragma once
 // Fault injection for out-of-memory paths: while a CAllocationLimit is alive, every allocation
-// through the global operator new larger than the limit throws std::bad_alloc. The test program
-// replaces operator new for this (AllocationLimit.cpp).
+// through the global operator new larger than the limit throws std::bad_alloc. The test programs
+// link the replaced operator new of AllocationLimit.cpp; without a live limit it allocates as
+// usual.
 
 #include <cstddef>
 
