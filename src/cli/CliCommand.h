@@ -1,6 +1,7 @@
 #pragma once
 // What every tav-cli command gets, and the table of commands. A command returns the exit code:
-// 0 done, 1 cancelled or nothing to do, 2 bad usage or an unreadable project.
+// 0 done, 1 cancelled or nothing to do, 2 bad usage or an unreadable project, 3 the result
+// (the project, a task file or the settings store) could not be written.
 
 #include <iosfwd>
 #include <string>
@@ -11,7 +12,7 @@
 class CProfile;
 class CCliPrompt;
 
-enum ECliExit { kExitDone = 0, kExitNothing = 1, kExitUsage = 2 };
+enum ECliExit { kExitDone = 0, kExitNothing = 1, kExitUsage = 2, kExitWriteFailed = 3 };
 
 struct CCliContext {
     const CCliArguments& m_Args;
@@ -19,6 +20,8 @@ struct CCliContext {
     CCliPrompt& m_Prompt;
     std::ostream& m_Out;  // what the report window would show
     std::ostream& m_Err;  // message boxes and usage errors
+    // Records the reading of the project left out: it must not be written over.
+    std::vector<std::string> m_Dropped = {};
 };
 
 struct CCliCommand {
@@ -29,6 +32,8 @@ struct CCliCommand {
     size_t m_nMinPositionals = 0;
     size_t m_nMaxPositionals = 0;
     int (*m_pRun)(CCliContext& context) = nullptr;
+    // Takes -o and --in-place: the command changes the project and can keep the result.
+    bool m_bWritesProject = true;
 };
 
 // Every command, in the order the overall help lists them.

@@ -14,17 +14,17 @@ const std::vector<CCliCommand>& CliCommands() {
         {"info", "info PROJECT",
          "Prints the characteristics of the project: the lines \"Имя:\", \"Описание:\",\n"
          "\"Имя файла:\" (the full path) and \"Статистика:\" followed by the statistics text.\n",
-         {}, 1, 1, RunInfoCommand},
+         {}, 1, 1, RunInfoCommand, false},
         {"points", "points PROJECT [--design]",
          "Prints the control point catalogue (or, with --design, the design point catalogue)\n"
          "as CSV with the header line name,x,y,h,code,flags: one row per point sorted by name,\n"
          "numbers with full precision, flags as the flag word in decimal.\n",
-         {{"--design", false, ""}}, 1, 1, RunPointsCommand},
+         {{"--design", false, ""}}, 1, 1, RunPointsCommand, false},
         {"convert", "convert PROJECT OUT.tvb",
          "Reads the project (a project file, or a legacy archive of any other extension with its\n"
          ".nvm side file) and writes it as a project file OUT.tvb (written safely: the previous\n"
-         "OUT.tvb stays whole if writing fails).\n",
-         {}, 2, 2, RunConvertCommand},
+         "OUT.tvb stays whole if writing fails; exit 3).\n",
+         {}, 2, 2, RunConvertCommand, false},
         {"merge", "merge PROJECT OTHER.tvb [--groups LIST] [--replace yes|no|ask]",
          "\"Импорт\": adds the chosen groups of the project OTHER.tvb to PROJECT. Tasks, stations,\n"
          "base lines, routes, stake-out tasks and parcels are appended with new numbers; control\n"
@@ -33,8 +33,8 @@ const std::vector<CCliCommand>& CliCommands() {
          "                         stakeout,perp-stakeout,areas (default: all)\n"
          "  --replace yes|no|ask   replace every such point, keep every one, or ask \"ВНИМАНИЕ\"\n"
          "                         for each (answered as --answer says; default ask)\n"
-         "An OTHER.tvb that cannot be read is an error (exit 2). Keep the result with -o FILE or\n"
-         "--in-place.\n",
+         "An OTHER.tvb that cannot be read is an error (exit 2); a merge that adds or replaces\n"
+         "nothing exits 1 and writes nothing. Keep the result with -o FILE or --in-place.\n",
          {{"--groups", true, ""}, {"--replace", true, ""}}, 2, 2, RunMergeCommand},
         {"import-tpn", "import-tpn PROJECT TASK.tpn",
          "\"Импорт из внешнего файла\": adds the planar task of the planar task file TASK.tpn\n"
@@ -48,8 +48,9 @@ const std::vector<CCliCommand>& CliCommands() {
         {"export-tpn", "export-tpn PROJECT --task N OUT.tpn",
          "Writes planar task N of PROJECT as a planar task file OUT.tpn (\".tpn\" is added to\n"
          "a name without extension), written safely: the previous OUT.tpn stays whole if\n"
-         "writing fails. A task number the project does not have is an error (exit 2).\n",
-         {{"--task", true, ""}}, 2, 2, RunExportPlanTaskCommand},
+         "writing fails. A task number the project does not have, a name with another\n"
+         "extension and the project's own file are errors (exit 2).\n",
+         {{"--task", true, ""}}, 2, 2, RunExportPlanTaskCommand, false},
         {"approx", "approx PROJECT [--tasks A[-B]]",
          "\"Расчет\" of the planar tasks A..B (task numbers; default: all tasks): approximate\n"
          "coordinates of every point that is not an initial point, written into the control\n"
@@ -79,7 +80,7 @@ const std::vector<CCliCommand>& CliCommands() {
          "(approximate coordinates computed anew in every trial); every other question follows\n"
          "--answer. Nothing is written: the project stays as it was. Exit 1 when a question\n"
          "was answered No.\n",
-         {{"--tasks", true, ""}, {"--recompute", false, ""}}, 1, 1, RunBlundersCommand},
+         {{"--tasks", true, ""}, {"--recompute", false, ""}}, 1, 1, RunBlundersCommand, false},
         {"heights-approx", "heights-approx PROJECT [--tasks A[-B]]",
          "\"Расчет\" of the height tasks A..B (task numbers; default: all tasks): approximate\n"
          "heights of the points of the levelling lines, found from the initial points and\n"
@@ -109,7 +110,7 @@ const std::vector<CCliCommand>& CliCommands() {
          "recomputing it: polar survey stations, perpendicular-method base lines, stake-out\n"
          "tasks, perpendicular stake-out tasks, routes or parcels. --records A[-B] chooses the\n"
          "records by number (default: all).\n",
-         {{"--records", true, ""}}, 2, 2, RunReportCommand},
+         {{"--records", true, ""}}, 2, 2, RunReportCommand, false},
         {"stakeout", "stakeout PROJECT --points NAME[,NAME...] [--stations N]",
          "\"Вынос\" for the named design points: each is staked out from its N nearest control\n"
          "points (N from 1 to 100, default 2). Keep the result with -o FILE or --in-place.\n",

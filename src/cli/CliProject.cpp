@@ -28,6 +28,7 @@ std::unique_ptr<CSurveyObject> LoadCliProject(CCliContext& context, const std::s
         context.m_Prompt.Inform(Format(kFileCorrupted, path), kProgramCaption, EPromptIcon::Error);
         return nullptr;
     }
+    context.m_Dropped = std::move(read.m_Dropped);
     for (const std::string& warning : read.m_Warnings)
         context.m_Prompt.Inform(warning, kProgramCaption, EPromptIcon::Warning);
     std::unique_ptr<CSurveyObject> object = std::move(read.m_pObject);
@@ -48,10 +49,10 @@ int WriteCliProject(CCliContext& context, const CSurveyObject& object, const std
         context.m_Err << "tav-cli: cannot write " << path << ": a project is written only as a .tvb file\n";
         return kExitUsage;
     }
-    std::string error;
-    if (WriteProjectFile(object, path, &error)) return kExitDone;
+    std::string error = LossyOverwriteRefusal(context.m_Dropped, object.m_strFileName, path);
+    if (error.empty() && WriteProjectFile(object, path, &error)) return kExitDone;
     context.m_Err << "tav-cli: cannot write " << path << ": " << error << '\n';
-    return kExitUsage;
+    return kExitWriteFailed;
 }
 
 int SaveCliProject(CCliContext& context, const CSurveyObject& object, const std::string& projectPath) {

@@ -11,13 +11,14 @@ class CSurveyObject;
 // Reads the project at path (its file name set to the absolute path): a .tvb name as a project
 // file, any other as a legacy archive with its .nvm side file. On failure prints
 // "TAV: Файл <path> поврежден!" through the prompt and returns null. Reader warnings are shown
-// as messages.
+// as messages; the records the reading left out are kept in the context.
 std::unique_ptr<CSurveyObject> LoadCliProject(CCliContext& context, const std::string& path);
 
 // Writes the object where the options say (-o FILE, or --in-place over the project path;
-// nowhere by default). Returns kExitDone, or kExitUsage after printing why writing failed.
+// nowhere by default). Returns kExitDone, or after printing why: kExitUsage for a name that is
+// not a .tvb name, kExitWriteFailed when the file could not or must not be written (its reading
+// left records out, a text the code page cannot hold, write protection, a disk error).
 int SaveCliProject(CCliContext& context, const CSurveyObject& object, const std::string& projectPath);
 
-// Writes the object to path, which must be a .tvb name; kExitDone or kExitUsage after printing
-// the reason.
+// Writes the object to path, with the results of SaveCliProject.
 int WriteCliProject(CCliContext& context, const CSurveyObject& object, const std::string& path);

@@ -76,6 +76,11 @@ int RunMergeCommand(CCliContext& context) {
         context.m_Err << "tav-cli: " << otherPath << ": cannot be read as a project file\n";
         return kExitUsage;
     }
-    MergeSurveyObjects(*object, std::move(other), options, context.m_Prompt);
+    const CMergeResult merged = MergeSurveyObjects(*object, std::move(other), options, context.m_Prompt);
+    if (merged.m_nPointsAdded + merged.m_nPointsReplaced + merged.m_nRecordsAdded == 0) {
+        context.m_Err << "tav-cli: nothing to merge: no point or record of " << otherPath
+                      << " was added or replaced\n";
+        return kExitNothing;
+    }
     return SaveCliProject(context, *object, projectPath);
 }

@@ -20,7 +20,7 @@ int RunImportPlanTaskCommand(CCliContext& context) {
     for (const std::string& warning : warnings)
         context.m_Prompt.Inform(warning, kProgramCaption, EPromptIcon::Warning);
     if (!id) {
-        context.m_Err << "tav-cli: " << error << '\n';
+        context.m_Prompt.Inform(error, kProgramCaption, EPromptIcon::Error);
         return kExitUsage;
     }
     context.m_Out << "Задача " << *id << '\n';
@@ -43,10 +43,14 @@ int RunExportPlanTaskCommand(CCliContext& context) {
         context.m_Err << "tav-cli: the project has no planar task " << taskId << '\n';
         return kExitUsage;
     }
-    std::string error;
+    std::string error = PlanTaskFileNameRefusal(*object, taskPath);
+    if (!error.empty()) {
+        context.m_Err << "tav-cli: " << error << '\n';
+        return kExitUsage;
+    }
     if (!ExportPlanTaskFile(*object, taskId, taskPath, &error)) {
         context.m_Err << "tav-cli: cannot write " << PlanTaskFilePath(taskPath) << ": " << error << '\n';
-        return kExitUsage;
+        return kExitWriteFailed;
     }
     return kExitDone;
 }

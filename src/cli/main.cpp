@@ -6,6 +6,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/CliPrompt.h"
+#include "cli/CliSettingsFile.h"
 #include "model/Profile.h"
 #include "platform/IniProfile.h"
 
@@ -22,7 +23,8 @@ const char* kCommonHelp =
     "\n"
     "stdout: what the report window would show, one line per line, UTF-8\n"
     "stderr: every message box as \"<caption>: <text>\"\n"
-    "exit:   0 done; 1 cancelled or nothing to do; 2 bad usage or an unreadable project\n";
+    "exit:   0 done; 1 cancelled or nothing to do; 2 bad usage or an unreadable project;\n"
+    "        3 the result (the project, a task file or the settings store) could not be written\n";
 
 void PrintOverallHelp(std::ostream& out) {
     out << "Usage: tav-cli COMMAND [ARGUMENTS] [OPTIONS]\n\nCommands:\n";
@@ -84,14 +86,26 @@ int main(int argc, char** argv) {
     if (answer != "yes" && answer != "no") return UsageError("--answer takes yes or no");
     if (args->Has("--output") && args->Has("--in-place"))
         return UsageError("-o and --in-place exclude each other");
+    if (!command->m_bWritesProject && (args->Has("--output") || args->Has("--in-place")))
+        return UsageError(command->m_strName + " does not change the project: -o and --in-place do not apply");
 
-    std::unique_ptr<CIniProfile> profile = args->Has("--settings")
-                                               ? std::make_unique<CIniProfile>(*args->Get("--settings"))
-                                               : std::make_unique<CIniProfile>();
+    std::unique_ptr<CIniProfile> profile;
+    if (auto settings = args->Get("--settings")) {
+        std::vector<std::string> files = args->m_Positionals;
+        if (auto output = args->Get("--output")) files.push_back(*output);
+        const std::string refusal = SettingsStoreRefusal(*settings, files);
+        if (!refusal.empty()) return UsageError("--settings " + *settings + ": " + refusal);
+        profile = std::make_unique<CIniProfile>(*settings);
+    } else {
+        profile = std::make_unique<CIniProfile>();
+    }
     CCliPrompt prompt(std::cerr, answer == "yes");
     CCliContext context{*args, *profile, prompt, std::cout, std::cerr};
     int code = command->m_pRun(context);
     std::cout.flush();
-    profile->Flush();
+    if (!profile->Flush()) {
+        std::cerr << "tav-cli: cannot write the settings store " << profile->GetPath() << '\n';
+        if (code == kExitDone || code == kExitNothing) code = kExitWriteFailed;
+    }
     return code;
 }

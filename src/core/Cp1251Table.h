@@ -3,7 +3,7 @@
 
 namespace cp1251 {
 
-// The character of a Windows-1251 byte; 0x98, which has none, gives U+FFFD.
+// The character of a Windows-1251 byte; 0x98, which has none, gives the control U+0098.
 char32_t ToCodePoint(unsigned char byte);
 // The Windows-1251 byte of a character, or -1 when the code page has none.
 int FromCodePoint(char32_t codePoint);

@@ -28,14 +28,17 @@ std::string Utf8ToCp1251(std::string_view text) {
     return out;
 }
 
-bool IsCp1251Representable(std::string_view text) {
+bool IsCp1251Representable(std::string_view text) { return FirstNonCp1251Character(text).empty(); }
+
+std::string FirstNonCp1251Character(std::string_view text) {
     for (size_t pos = 0; pos < text.size();) {
         char32_t codePoint;
         const size_t length = utf8::Decode(text, pos, codePoint);
-        if (length == 0 || cp1251::FromCodePoint(codePoint) < 0) return false;
+        if (length == 0) return std::string(text.substr(pos, 1));
+        if (cp1251::FromCodePoint(codePoint) < 0) return std::string(text.substr(pos, length));
         pos += length;
     }
-    return true;
+    return {};
 }
 
 bool IsValidUtf8(std::string_view text) {

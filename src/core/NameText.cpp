@@ -39,6 +39,15 @@ std::string FoldCase(std::string_view text) {
     return out;
 }
 
+std::string WrittenNameForm(std::string_view name) {
+    std::string form(name);
+    for (char& c : form) {
+        if (c == '"' || c == '`') c = '\'';
+        else if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+    }
+    return form;
+}
+
 int CompareNoCase(std::string_view a, std::string_view b) {
     if (a == b) return 0;
     const std::string foldedA = FoldCase(a);

@@ -14,6 +14,13 @@ std::string FoldCase(std::string_view utf8);
 int CompareNoCase(std::string_view a, std::string_view b);
 inline bool EqualsNoCase(std::string_view a, std::string_view b) { return CompareNoCase(a, b) == 0; }
 
+// The name as the project file gives it back: a double quote or a backquote reads back as an
+// apostrophe, a line break or NUL as a blank. Every other character is kept.
+std::string WrittenNameForm(std::string_view name);
+inline bool IsWritableName(std::string_view name) {
+    return name.find_first_of(std::string_view("\"`\r\n\0", 5)) == std::string_view::npos;
+}
+
 // True for a name that can never be a key: empty or "#".
 inline bool IsNullName(std::string_view name) { return name.empty() || name == "#"; }
 

@@ -4,17 +4,21 @@
 #include <memory>
 
 #include "core/Format.h"
+#include "core/NameText.h"
 #include "core/Prompt.h"
 #include "document/ProjectDocument.h"
 #include "io/LegacyNetworkForms.h"
 #include "io/ProjectFile.h"
 #include "io/SafeFile.h"
+#include "io/WritableNames.h"
 #include "model/SurveyObject.h"
 
 namespace {
 constexpr const char* kCannotOpen = "Не удалось открыть файл %s.";
 constexpr const char* kNoRoomForTask = "В объект нельзя добавить еще одну задачу.";
 constexpr const char* kNoSuchTask = "Задачи %d нет.";
+constexpr const char* kNotTaskFileName = "Задача сохраняется только в файл с расширением .tpn: %s";
+constexpr const char* kTaskOverProject = "Задача не записывается поверх файла самого проекта: %s";
 
 void SetError(std::string* error, const std::string& text) {
     if (error) *error = text;
@@ -24,6 +28,15 @@ void SetError(std::string* error, const std::string& text) {
 std::string PlanTaskFilePath(const std::string& path) {
     if (std::filesystem::path(path).has_extension()) return path;
     return path + "." + kPlanTaskExtension;
+}
+
+std::string PlanTaskFileNameRefusal(const CSurveyObject& object, const std::string& path) {
+    const std::string filePath = PlanTaskFilePath(path);
+    // Any other name would be opened as something else; over the project it would destroy it.
+    if (!EqualsNoCase(std::filesystem::path(filePath).extension().string(), std::string(".") + kPlanTaskExtension))
+        return Format(kNotTaskFileName, filePath);
+    if (IsSameFile(filePath, object.m_strFileName)) return Format(kTaskOverProject, filePath);
+    return {};
 }
 
 std::optional<int32_t> ImportPlanTaskFile(CSurveyObject& object, const std::string& path,
@@ -48,6 +61,7 @@ std::optional<int32_t> ImportPlanTaskFile(CSurveyObject& object, const std::stri
         SetError(error, kNoRoomForTask);
         return std::nullopt;
     }
+    if (auto renamed = MakePointNamesWritable(*task, object)) messages.push_back(*renamed);
     task->m_nStatus &= 0xFFFF0000u;
     CPlanTask* added = object.m_PlanTasks.Add(std::move(task));
     OfferPlanTaskPointNames(*added, object.m_Points);
@@ -62,7 +76,18 @@ bool ExportPlanTaskFile(const CSurveyObject& object, int32_t taskId, const std::
         SetError(error, Format(kNoSuchTask, taskId));
         return false;
     }
-    return WriteFileAtomically(PlanTaskFilePath(path), WritePlanTaskFileBytes(*task), error);
+    const std::string filePath = PlanTaskFilePath(path);
+    if (std::string refusal = PlanTaskFileNameRefusal(object, path); !refusal.empty()) {
+        SetError(error, refusal);
+        return false;
+    }
+    std::string unwritable;
+    const std::string bytes = WritePlanTaskFileBytes(*task, &unwritable);
+    if (!unwritable.empty()) {
+        SetError(error, unwritable);
+        return false;
+    }
+    return WriteFileAtomically(filePath, bytes, error);
 }
 
 // CProjectDocument's import of a planar task file lives with the file form it reads.

@@ -23,9 +23,14 @@ std::optional<int32_t> ImportPlanTaskFile(CSurveyObject& object, const std::stri
 
 // Writes the task with that identifier as a planar task file (a name without extension gets
 // ".tpn"), through a temporary file renamed over the target. False, with the reason in error
-// when given, when there is no such task or the file could not be written.
+// when given, when there is no such task, the name is not a .tpn name, it is the project's own
+// file, a text cannot be held by the file's code page, or the file could not be written.
 bool ExportPlanTaskFile(const CSurveyObject& object, int32_t taskId, const std::string& path,
                         std::string* error);
+
+// Why a task file must not be written under that name (not a .tpn name, or the object's own
+// file); empty when it may.
+std::string PlanTaskFileNameRefusal(const CSurveyObject& object, const std::string& path);
 
 // The path as it is opened or written: ".tpn" added to a name without extension.
 std::string PlanTaskFilePath(const std::string& path);

@@ -18,10 +18,14 @@ CProjectDocument::CProjectDocument(CProfile& profile, CPrompt& prompt)
 
 CProjectDocument::~CProjectDocument() = default;
 
-void CProjectDocument::DeleteContents() { m_pObject = std::make_unique<CSurveyObject>(std::string()); }
+void CProjectDocument::DeleteContents() {
+    m_pObject = std::make_unique<CSurveyObject>(std::string());
+    m_Dropped.clear();
+}
 
 void CProjectDocument::OnNewDocument() {
     m_pObject = std::make_unique<CSurveyObject>();
+    m_Dropped.clear();
     m_strPathName.clear();
     m_strTitle.clear();
     m_nCurrentNode = kSchemeNode;
@@ -46,6 +50,7 @@ bool CProjectDocument::OnOpenDocument(const std::string& path) {
 
     m_pObject = std::move(read.m_pObject);
     m_pObject->m_strFileName = path;
+    m_Dropped = std::move(read.m_Dropped);
     if (legacy)
         RecomputePolarSurvey(*m_pObject);
     else
@@ -67,7 +72,8 @@ bool CProjectDocument::OnSaveDocument(const std::string& path, std::string* erro
     if (IsLegacyArchivePath(path))
         reason = Format(kNotProjectFileName, path);
     else
-        written = WriteProjectFile(*m_pObject, path, &reason);
+        reason = LossyOverwriteRefusal(m_Dropped, m_pObject->m_strFileName, path);
+    if (reason.empty()) written = WriteProjectFile(*m_pObject, path, &reason);
     if (!written) {
         m_Prompt.Inform(reason, kProgramCaption, EPromptIcon::Error);
         if (error) *error = reason;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "document/ProjectMerge.h"
 
@@ -47,7 +48,8 @@ public:
     bool OnOpenDocument(const std::string& path);
     // Writes the project safely (the previous file stays whole on failure); clears the modified
     // flag on success. A name that is not a .tvb name is refused (it would be read back as a
-    // legacy archive). On failure the reason is shown and returned in error when given.
+    // legacy archive), and so is the opened file when reading it left records out. On failure
+    // the reason is shown and returned in error when given.
     bool OnSaveDocument(const std::string& path, std::string* error = nullptr);
 
     // "Импорт": reads the other project (nothing happens and nothing is said when it cannot be
@@ -88,6 +90,8 @@ private:
     CProfile& m_Profile;
     CPrompt& m_Prompt;
     std::unique_ptr<CSurveyObject> m_pObject;
+    // Records the opening of the object's file left out (see LossyOverwriteRefusal).
+    std::vector<std::string> m_Dropped;
     bool m_bModified = false;
     std::string m_strTitle;
     std::string m_strPathName;

@@ -6,6 +6,7 @@
 #include "core/Format.h"
 #include "core/Prompt.h"
 #include "io/ProjectFile.h"
+#include "io/WritableNames.h"
 #include "model/SurveyObject.h"
 #include "survey/SurveyRecompute.h"
 
@@ -92,6 +93,8 @@ CMergeResult MergeSurveyObjects(CSurveyObject& target, std::unique_ptr<CSurveyOb
                                 const CMergeOptions& options, CPrompt& prompt) {
     CMergeResult result;
     if (!source) return result;
+    if (auto renamed = MakePointNamesWritable(*source, &target))
+        prompt.Inform(*renamed, kProgramCaption, EPromptIcon::Warning);
     const uint32_t groups = options.m_nGroups;
     CReplaceDecider decider(options.m_eReplace, prompt);
 

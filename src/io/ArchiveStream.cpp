@@ -5,6 +5,7 @@
 
 #include "core/AngleValue.h"
 #include "core/Encoding.h"
+#include "core/Format.h"
 
 namespace {
 
@@ -74,6 +75,9 @@ void CArchiveWriter::WriteDouble(double value) {
 }
 
 void CArchiveWriter::WriteString(std::string_view utf8) {
+    if (m_strUnwritable.empty())
+        if (const std::string missing = FirstNonCp1251Character(utf8); !missing.empty())
+            m_strUnwritable = Format(kNotCp1251, utf8, missing);
     std::string bytes = Utf8ToCp1251(utf8);
     if (bytes.size() < 0xFF) {
         WriteU8(static_cast<uint8_t>(bytes.size()));

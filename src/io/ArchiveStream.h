@@ -57,8 +57,12 @@ public:
     void WriteDouble(double value);
     // Takes UTF-8 and writes Windows-1251 with the shortest length prefix.
     void WriteString(std::string_view utf8);
+    // The first string the code page could not hold (written with "?" in its place), with the
+    // character it lacked: kNotCp1251 filled; empty when every string was written faithfully.
+    const std::string& GetUnwritable() const { return m_strUnwritable; }
     void WriteAngle(const CAngleValue& angle);
 
 private:
     std::string m_Bytes;
+    std::string m_strUnwritable;
 };

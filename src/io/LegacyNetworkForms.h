@@ -48,7 +48,9 @@ void WriteHeightTaskListArchive(CArchiveWriter& archive, const CHeightTaskList& 
 // the bytes are not one whole task.
 std::unique_ptr<CPlanTask> ReadPlanTaskFileBytes(std::string_view bytes,
                                                  std::vector<std::string>* warnings = nullptr);
-std::string WritePlanTaskFileBytes(const CPlanTask& task);
+// A text the code page cannot hold comes out as "?"; unwritable, when given, then says which
+// (kNotCp1251), and is emptied otherwise.
+std::string WritePlanTaskFileBytes(const CPlanTask& task, std::string* unwritable = nullptr);
 
 // Adds every point the task refers to (stations, observed points, traverse points) to the
 // catalogue as an empty point, when the catalogue does not have it yet.

@@ -246,9 +246,10 @@ std::unique_ptr<CPlanTask> ReadPlanTaskFileBytes(std::string_view bytes, std::ve
     return task;
 }
 
-std::string WritePlanTaskFileBytes(const CPlanTask& task) {
+std::string WritePlanTaskFileBytes(const CPlanTask& task, std::string* unwritable) {
     CArchiveWriter archive;
     WritePlanTaskArchive(archive, task);
+    if (unwritable) *unwritable = archive.GetUnwritable();
     return archive.Bytes();
 }
 

@@ -14,13 +14,19 @@ class CSurveyObject;
 
 inline constexpr const char* kFileCorrupted = "Файл %s поврежден!";
 inline constexpr const char* kProjectExtension = "tvb";
+inline constexpr const char* kReadAsUtf8 =
+    "Файл записан в кодировке UTF-8 и прочитан в ней. Проект сохраняется в кодировке Windows-1251.";
 
 struct CProjectReadResult {
     std::unique_ptr<CSurveyObject> m_pObject;  // null when the file was refused
     int m_nVersionMajor = 0;
     int m_nVersionMinor = 0;
-    // Records that could not be taken (a 256th station of a task, ...), in plain words.
+    // What the user is told: records that could not be taken (a 256th station of a task, ...),
+    // in plain words, and how the file was read when that is worth knowing.
     std::vector<std::string> m_Warnings;
+    // The records left out, each in a few words ("станция P9"): writing over the file would
+    // lose them.
+    std::vector<std::string> m_Dropped;
 };
 
 // Reads a project file. Reading the object records may store defaults in the profile ("DU
@@ -30,8 +36,10 @@ CProjectReadResult ReadProjectFile(const std::string& path, CProfile& profile);
 // The same over the file's bytes.
 CProjectReadResult ReadProjectText(std::string_view bytes, CProfile& profile);
 
-// The file's bytes (Windows-1251, CR LF).
-std::string WriteProjectText(const CSurveyObject& object);
+// The file's bytes (Windows-1251, CR LF). A text the code page cannot hold comes out as "?";
+// unwritable, when given, then says which (kNotCp1251), and is emptied otherwise.
+std::string WriteProjectText(const CSurveyObject& object, std::string* unwritable = nullptr);
 // Writes through a temporary file in the target's folder renamed over the target. False, with
-// a reason in error, when the file could not be written; the previous file is then untouched.
+// a reason in error, when the file could not be written or a text the code page cannot hold
+// would have been written as "?"; the previous file is then untouched.
 bool WriteProjectFile(const CSurveyObject& object, const std::string& path, std::string* error);

@@ -1,7 +1,10 @@
 #include "io/ProjectOpen.h"
 
+#include "core/Format.h"
 #include "io/LegacyArchive.h"
 #include "io/ProjectFile.h"
+#include "io/SafeFile.h"
+#include "io/WritableNames.h"
 #include "model/SurveyObject.h"
 
 CProjectOpenResult ReadAnyProject(const std::string& path, CProfile& profile) {
@@ -15,6 +18,17 @@ CProjectOpenResult ReadAnyProject(const std::string& path, CProfile& profile) {
         CProjectReadResult read = ReadProjectFile(path, profile);
         result.m_pObject = std::move(read.m_pObject);
         result.m_Warnings = std::move(read.m_Warnings);
+        result.m_Dropped = std::move(read.m_Dropped);
     }
+    if (result.m_pObject)
+        if (auto renamed = MakePointNamesWritable(*result.m_pObject)) result.m_Warnings.push_back(*renamed);
     return result;
+}
+
+std::string LossyOverwriteRefusal(const std::vector<std::string>& dropped, const std::string& source,
+                                  const std::string& target) {
+    if (dropped.empty() || !IsSameFile(source, target)) return {};
+    std::string list;
+    for (const std::string& record : dropped) list += (list.empty() ? "" : ", ") + record;
+    return Format(kLossyOverwrite, source, list);
 }

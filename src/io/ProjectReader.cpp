@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -51,8 +52,8 @@ CAngleValue ReadAngleText(std::string_view text) {
 
 class CProjectReader {
 public:
-    CProjectReader(CSurveyObject& object, CProfile& profile, std::vector<std::string>& warnings)
-        : m_Object(object), m_Profile(profile), m_Warnings(warnings) {}
+    CProjectReader(CSurveyObject& object, CProfile& profile, CProjectReadResult& result)
+        : m_Object(object), m_Profile(profile), m_Result(result) {}
 
     // One line after the name line. False once the end tag has been read.
     bool ReadLine(std::string_view line) {
@@ -214,7 +215,7 @@ private:
         if (FlagAt(Flags(4), 0)) station->SwitchOff();
         const std::string name = station->m_strName;
         m_pStation = task.m_Stations.Add(std::move(station));
-        if (!m_pStation) m_Warnings.push_back(Format(kTooManyStations, name));
+        if (!m_pStation) Drop(Format(kTooManyStations, name), Format(kDroppedStation, name));
     }
 
     void ReadTraverse() {
@@ -227,7 +228,7 @@ private:
         traverse->m_dAzimuthError = Number(2, m_Object.m_Errors.m_dAzimuthError);
         if (FlagAt(Flags(3), 0)) traverse->m_bTraverseFlag = false;
         m_pTraverse = task.m_Traverses.Add(std::move(traverse));
-        if (!m_pTraverse) m_Warnings.push_back(kTooManyTraverses);
+        if (!m_pTraverse) Drop(kTooManyTraverses, kDroppedTraverse);
     }
 
     void ReadHeightTask() {
@@ -245,7 +246,7 @@ private:
         auto line = std::make_unique<CHeightLine>();
         line->m_dWeight = Number(0, 1.0);
         m_pHeightLine = m_pHeightTask->m_Lines.Add(std::move(line));
-        if (!m_pHeightLine) m_Warnings.push_back(kTooManyLines);
+        if (!m_pHeightLine) Drop(kTooManyLines, kDroppedHeightLine);
     }
 
     void ReadPolarStation() {
@@ -506,9 +507,16 @@ private:
         task.m_Points.push_back(std::move(point));
     }
 
+    // A record the object could not take: the user is told, and the file must not be written
+    // over without it.
+    void Drop(const std::string& warning, const std::string& record) {
+        m_Result.m_Warnings.push_back(warning);
+        m_Result.m_Dropped.push_back(record);
+    }
+
     CSurveyObject& m_Object;
     CProfile& m_Profile;
-    std::vector<std::string>& m_Warnings;
+    CProjectReadResult& m_Result;
 
     CSplitLine m_Line;
     size_t m_nBase = 0;
@@ -539,6 +547,15 @@ std::vector<std::string_view> HeaderFields(std::string_view line) {
         pos = end;
     }
     return fields;
+}
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// A file a text editor saved in UTF-8: Windows-1251 text with Russian letters is practically
+// never valid UTF-8, so valid UTF-8 with anything beyond ASCII is taken as UTF-8.
+bool IsUtf8Text(std::string_view bytes) {
+    const bool beyondAscii = std::any_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; });
+    return beyondAscii && IsValidUtf8(bytes);
 }
 
 // "TVB V5.0": the format name exactly, then "V" with major and minor separated by a point.
@@ -575,7 +592,9 @@ bool NextLine(std::string_view& text, std::string_view& line) {
 CProjectReadResult ReadProjectText(std::string_view bytes, CProfile& profile) {
     CProjectReadResult result;
     if (std::memchr(bytes.data(), 0, bytes.size()) != nullptr) return result;
-    const std::string utf8 = Cp1251ToUtf8(bytes);
+    const bool savedAsUtf8 = IsUtf8Text(bytes);
+    if (savedAsUtf8 && bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
+    const std::string utf8 = savedAsUtf8 ? std::string(bytes) : Cp1251ToUtf8(bytes);
     std::string_view text = utf8;
 
     std::string_view line;
@@ -586,10 +605,11 @@ CProjectReadResult ReadProjectText(std::string_view bytes, CProfile& profile) {
     if (!NextLine(text, line)) return result;
 
     auto object = std::make_unique<CSurveyObject>(std::string(line));
-    CProjectReader reader(*object, profile, result.m_Warnings);
+    CProjectReader reader(*object, profile, result);
     while (NextLine(text, line))
         if (!reader.ReadLine(line)) break;
 
+    if (savedAsUtf8) result.m_Warnings.push_back(kReadAsUtf8);
     result.m_pObject = std::move(object);
     result.m_nVersionMajor = major;
     result.m_nVersionMinor = minor;

@@ -5,6 +5,7 @@
 
 #include "core/AngleText.h"
 #include "core/Encoding.h"
+#include "core/Format.h"
 #include "io/ProjectFile.h"
 #include "io/ProjectTags.h"
 #include "io/SafeFile.h"
@@ -28,6 +29,7 @@ public:
     }
     // A line written exactly as given (the object's name); line breaks become spaces.
     void WholeLine(std::string_view text) {
+        CheckCodePage(text);
         if (!m_bLineStart) EndLine();
         const size_t start = m_strOut.size();
         m_strOut += text;
@@ -38,6 +40,7 @@ public:
     // A text value: "#" when empty, quoted when it holds a space or could be taken for "#" or
     // for a tag; apostrophes as backquotes.
     CLineWriter& Text(std::string_view value) {
+        CheckCodePage(value);
         Separate();
         if (value.empty()) {
             m_strOut += '#';
@@ -92,8 +95,16 @@ public:
         if (!m_bLineStart) EndLine();
         return Utf8ToCp1251(m_strOut);
     }
+    // Why the text cannot be written faithfully; empty when it can.
+    const std::string& GetUnwritable() const { return m_strUnwritable; }
 
 private:
+    // The first text the code page cannot hold is remembered: written, it would turn into "?".
+    void CheckCodePage(std::string_view text) {
+        if (!m_strUnwritable.empty()) return;
+        const std::string missing = FirstNonCp1251Character(text);
+        if (!missing.empty()) m_strUnwritable = Format(kNotCp1251, text, missing);
+    }
     static bool IsLineBreakOrNul(char c) { return c == '\r' || c == '\n' || c == '\0'; }
     void Separate() {
         if (!m_bLineStart) m_strOut += ' ';
@@ -106,6 +117,7 @@ private:
 
     std::string m_strOut;
     std::string m_strMapped;
+    std::string m_strUnwritable;
     bool m_bLineStart = true;
 };
 
@@ -333,7 +345,7 @@ void WriteStakeOutTask(CLineWriter& out, std::string_view tag, const CStakeOutBa
 
 }  // namespace
 
-std::string WriteProjectText(const CSurveyObject& object) {
+std::string WriteProjectText(const CSurveyObject& object, std::string* unwritable) {
     // About 80 bytes a catalogue point, which dominates large projects.
     CLineWriter out(4096 + 96 * (object.m_Points.GetCount() + object.m_DesignPoints.GetCount()));
     out.WholeLine(tvb::kHeaderLine);
@@ -350,9 +362,16 @@ std::string WriteProjectText(const CSurveyObject& object) {
     for (const CPerpStakeOutTask& task : object.m_PerpStakeOut) WriteStakeOutTask(out, "<PM", task);
     for (const CParcel& parcel : object.m_Areas) WriteChain(out, "<PS", parcel, object.m_DesignPoints);
     out.Line("<LG");
+    if (unwritable) *unwritable = out.GetUnwritable();
     return out.Finish();
 }
 
 bool WriteProjectFile(const CSurveyObject& object, const std::string& path, std::string* error) {
-    return WriteFileAtomically(path, WriteProjectText(object), error);
+    std::string unwritable;
+    const std::string bytes = WriteProjectText(object, &unwritable);
+    if (!unwritable.empty()) {
+        if (error) *error = unwritable;
+        return false;
+    }
+    return WriteFileAtomically(path, bytes, error);
 }

@@ -47,10 +47,26 @@ mode_t TargetMode(const std::string& path) {
     return 0666 & ~mask;
 }
 
+// A file the user may not write, or one whose every write bit is cleared: the save's rename
+// would go around the permission, so it is checked here.
+bool IsWriteProtected(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return false;
+    if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT) return true;
+    return S_ISREG(info.st_mode) && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 }  // namespace
 
+bool IsSameFile(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    std::error_code code;
+    return std::filesystem::equivalent(a, b, code) && !code;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
     struct stat info {};
     // Only regular files: a folder has no bytes, and a device or a pipe may never end.
@@ -81,6 +97,10 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
         return false;
     }
     const std::string target = ResolveTarget(path);
+    if (IsWriteProtected(target)) {
+        SetError(error, "файл " + target + " защищен от записи");
+        return false;
+    }
     std::filesystem::path folder = std::filesystem::path(target).parent_path();
     if (folder.empty()) folder = ".";
     const std::string name = std::filesystem::path(target).filename().string();

@@ -6,7 +6,13 @@
 #include <optional>
 #include <string>
 
-// The file's bytes, or nullopt when it is not a regular file or cannot be read.
+// True when both paths name one existing file (links and other spellings of a path included).
+bool IsSameFile(const std::string& a, const std::string& b);
+
+// The file's bytes, or nullopt when it is not a regular file or cannot be read. A pipe or a
+// device is refused before anything waits on it.
 std::optional<std::string> ReadWholeFile(const std::string& path);
-// False, with a reason in error, when the file could not be written.
+// False, with a reason in error, when the file could not be written. A file without write
+// permission is not replaced (even where the folder would allow it), and not for root either:
+// its owner protected it.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error);

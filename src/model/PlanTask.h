@@ -163,3 +163,7 @@ inline constexpr const char* kTooManyTraverses =
     "В задаче не может быть больше 255 ходов. Ход не добавлен.";
 inline constexpr const char* kTooManyLines =
     "В задаче не может быть больше 255 ходов нивелирования. Ход не добавлен.";
+// The same records named in a list of what a reading left out.
+inline constexpr const char* kDroppedStation = "станция %s";
+inline constexpr const char* kDroppedTraverse = "ход";
+inline constexpr const char* kDroppedHeightLine = "ход нивелирования";

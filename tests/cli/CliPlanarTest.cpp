@@ -139,7 +139,7 @@ TEST_F(CliTest, InsertionPlacesTheTraverseOnItsTrueOrientation) {
 
 TEST_F(CliTest, PlanarCommandsWithoutMeasurementsHaveNothingToDo) {
     fs::path project = m_Dir / "empty.tvb";
-    WriteText(project, "TVB V5.0\r\nПусто\r\n" + ControlPoints());
+    WriteText(project, Utf8ToCp1251("TVB V5.0\r\nПусто\r\n" + ControlPoints()));
     for (const char* command : {"approx", "insertion"}) {
         CRun run = Run({command, project.string()});
         EXPECT_EQ(run.m_nExit, 1) << command;

@@ -28,9 +28,10 @@ void WriteText(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-CRun RunCli(const std::vector<std::string>& args, const fs::path& settings) {
-    fs::path err = settings.parent_path() / "stderr.txt";
-    std::string command = Quote(TAV_CLI_PATH);
+CRun RunCli(const std::vector<std::string>& args, const fs::path& settings, fs::path err) {
+    if (err.empty()) err = settings.parent_path() / "stderr.txt";
+    // A run that waits for ever (on a pipe, say) ends as a failure instead of stopping the suite.
+    std::string command = "timeout 120 " + Quote(TAV_CLI_PATH);
     for (const auto& arg : args) command += " " + Quote(arg);
     command += " --settings " + Quote(settings.string()) + " 2>" + Quote(err.string());
     CRun run;

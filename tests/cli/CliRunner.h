@@ -15,8 +15,10 @@ struct CRun {
 
 std::string ReadText(const std::filesystem::path& path);
 void WriteText(const std::filesystem::path& path, const std::string& bytes);
-// Runs tav-cli with the given settings store; stderr goes to a file beside it.
-CRun RunCli(const std::vector<std::string>& args, const std::filesystem::path& settings);
+// Runs tav-cli with the given settings store; stderr goes to err, by default a file beside the
+// store.
+CRun RunCli(const std::vector<std::string>& args, const std::filesystem::path& settings,
+            std::filesystem::path err = {});
 
 class CliTest : public ::testing::Test {
 protected:

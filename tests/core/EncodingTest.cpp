@@ -34,11 +34,9 @@ TEST(Encoding, EveryByteAgreesWithTheCLibrary) {
     }
 }
 
-TEST(Encoding, EveryAssignedByteRoundTrips) {
+TEST(Encoding, EveryByteRoundTrips) {
     std::string all;
-    for (int byte = 1; byte < 256; ++byte) {
-        if (byte != 0x98) all.push_back(static_cast<char>(byte));
-    }
+    for (int byte = 1; byte < 256; ++byte) all.push_back(static_cast<char>(byte));
     const std::string utf8 = Cp1251ToUtf8(all);
     EXPECT_TRUE(IsValidUtf8(utf8));
     EXPECT_TRUE(IsCp1251Representable(utf8));
@@ -49,8 +47,11 @@ TEST(Encoding, EveryAssignedByteRoundTrips) {
     }
 }
 
-TEST(Encoding, UnassignedByteDecodesToReplacement) {
-    EXPECT_EQ(Cp1251ToUtf8("\x98"), "\xEF\xBF\xBD");
+// 0x98 has no character in the code page; it must neither turn into "?" nor meet another byte.
+TEST(Encoding, ByteWithoutCharacterKeepsItsIdentity) {
+    EXPECT_EQ(Cp1251ToUtf8("\x98"), "\xC2\x98");
+    EXPECT_EQ(Utf8ToCp1251(Cp1251ToUtf8("A\x98")), "A\x98");
+    EXPECT_NE(Cp1251ToUtf8("A\x98"), Cp1251ToUtf8("A?"));
     EXPECT_FALSE(IsCp1251Representable("\xEF\xBF\xBD"));
     EXPECT_EQ(Utf8ToCp1251("\xEF\xBF\xBD"), "?");
 }

@@ -125,4 +125,19 @@ TEST(NameText, NameHashUsesTheCodePageBytes) {
     EXPECT_NE(NameHash("Пункт"), NameHash("пункт"));  // the hash is case-sensitive
 }
 
+TEST(NameText, WrittenFormIsWhatTheProjectFileGivesBack) {
+    using namespace std::string_literals;
+    const struct {
+        std::string m_strName;
+        std::string m_strForm;
+    } cases[] = {
+        {"P'8", "P'8"}, {"P\"8", "P'8"}, {"A`B", "A'B"}, {"Q\n5", "Q 5"},
+        {"Q\r\n5", "Q  5"}, {"Z\0k"s, "Z k"}, {"Пункт 7", "Пункт 7"}, {"#", "#"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WrittenNameForm(c.m_strName), c.m_strForm) << c.m_strName;
+        EXPECT_EQ(IsWritableName(c.m_strName), c.m_strName == c.m_strForm) << c.m_strName;
+    }
+}
+
 }  // namespace

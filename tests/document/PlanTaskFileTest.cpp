@@ -189,3 +189,57 @@ TEST_F(PlanTaskFileTest, TheDocumentCountsASuccessfulImportAsAChange) {
     EXPECT_TRUE(document.m_bRefresh);
     EXPECT_TRUE(m_Prompt.m_Entries.empty());
 }
+
+// A target named with a double quote next to a catalogue point named with an apostrophe: both
+// are written the same way, so the new one gets a name of its own and the old keeps its data.
+TEST_F(PlanTaskFileTest, ANameTheProjectFileCannotCarryDoesNotMeetACataloguePoint) {
+    m_Object.m_Points.Add(MakePoint("P'8", 10.5, 20.5));
+    auto task = std::make_unique<CPlanTask>();
+    auto station = std::make_unique<CStation>();
+    station->m_strName = "Пп1";
+    CObservation observation;
+    observation.m_strTarget = "P\"8";
+    station->m_Observations.push_back(observation);
+    task->m_Stations.Add(std::move(station));
+    const std::string file = WriteBytes("quoted.tpn", WritePlanTaskFileBytes(*task));
+
+    std::string error;
+    std::vector<std::string> warnings;
+    const std::optional<int32_t> id = ImportPlanTaskFile(m_Object, file, &error, &warnings);
+    ASSERT_TRUE(id) << error;
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("«P\"8» на «P'8_2»"), std::string::npos) << warnings[0];
+    EXPECT_EQ(m_Object.m_PlanTasks.FindById(*id)->m_Stations[0].m_Observations[0].m_strTarget, "P'8_2");
+
+    CMemoryProfile profile;
+    auto reopened = ReadProjectText(WriteProjectText(m_Object), profile).m_pObject;
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_NE(reopened->m_Points.Find("P'8"), nullptr);
+    EXPECT_EQ(reopened->m_Points.Find("P'8")->m_dX, 10.5);
+    EXPECT_NE(reopened->m_Points.Find("P'8_2"), nullptr);
+}
+
+TEST_F(PlanTaskFileTest, ExportWritesOnlyATaskFileAndNeverOverTheProject) {
+    const std::string project = WriteBytes("own.tpn", "the project's bytes");
+    m_Object.m_strFileName = project;
+    const struct {
+        const char* m_szWhat;
+        std::string m_strPath;
+    } cases[] = {
+        {"a project file name", PathOf("task.tvb")},
+        {"another extension", PathOf("task.txt")},
+        {"the project itself", project},
+        {"the project without its extension", PathOf("own")},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_NE(PlanTaskFileNameRefusal(m_Object, c.m_strPath), "") << c.m_szWhat;
+        EXPECT_FALSE(ExportPlanTaskFile(m_Object, 1, c.m_strPath, &error)) << c.m_szWhat;
+        EXPECT_FALSE(error.empty()) << c.m_szWhat;
+    }
+    EXPECT_FALSE(std::filesystem::exists(PathOf("task.tvb")));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("task.txt")));
+    std::ifstream in(project, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the project's bytes");
+    EXPECT_EQ(PlanTaskFileNameRefusal(m_Object, PathOf("task.TPN")), "");
+}

@@ -8,6 +8,8 @@
 #include "DocumentTestSupport.h"
 #include "document/ProjectDocument.h"
 #include "model/ObjectStatistics.h"
+#include "core/Format.h"
+#include "io/ProjectOpen.h"
 
 namespace {
 const char* kSmallProject =
@@ -210,4 +212,25 @@ TEST_F(ProjectDocumentTest, AcceptedCharacteristicsRenameTheObjectAndTheTitle) {
     EXPECT_EQ(m_Doc.GetObject().m_strDescription, "Новое описание");
     EXPECT_EQ(m_Doc.GetTitle(), "Новое имя");
     EXPECT_TRUE(m_Doc.IsModified());
+}
+
+// Reading a task of 257 stations leaves two out; the file itself must then stay as it is.
+TEST_F(ProjectDocumentTest, AFileWhoseReadingLeftRecordsOutIsNotSavedOver) {
+    std::string text = "TVB V5.0\r\nБольшая сеть\r\n<GG Сеть\r\n";
+    for (int i = 1; i <= 257; ++i) text += "<GS S" + std::to_string(i) + "\r\n";
+    const std::string path = WriteFile("big.tvb", text);
+    ASSERT_TRUE(m_Doc.OnOpenDocument(path));
+    EXPECT_EQ(m_Prompt.m_Entries.size(), 2u);
+    const auto size = std::filesystem::file_size(path);
+
+    std::string error;
+    EXPECT_FALSE(m_Doc.OnSaveDocument(path, &error));
+    EXPECT_EQ(error, Format(kLossyOverwrite, path, "станция S256, станция S257"));
+    EXPECT_EQ(m_Prompt.m_Entries.back().m_strText, error);
+    EXPECT_EQ(std::filesystem::file_size(path), size);
+
+    EXPECT_TRUE(m_Doc.OnSaveDocument(PathOf("copy.tvb"), &error)) << error;
+    EXPECT_FALSE(m_Doc.OnSaveDocument(path, &error));  // the original still holds them
+    m_Doc.OnNewDocument();
+    EXPECT_TRUE(m_Doc.OnSaveDocument(path, &error)) << error;  // a new project owes it nothing
 }

@@ -332,3 +332,19 @@ TEST_F(ProjectMergeTest, MergedPointsReachTheFieldSurveys) {
     m_Doc.Merge(MakeOtherProject(), options);
     EXPECT_DOUBLE_EQ(Object().m_PolarSurvey.FindById(station->m_nNumber)->m_dX, 700.0);
 }
+
+// The other project's names get the written form without meeting a name of the open project.
+TEST_F(ProjectMergeTest, NamesTheFileCannotCarryAreRenamedAgainstTheOpenProject) {
+    CSurveyObject target;
+    target.m_Points.Add(MakePoint("Q 5", 1, 2));
+    auto source = std::make_unique<CSurveyObject>();
+    source->m_Points.Add(MakePoint("Q\r5", 3, 4));
+    const CMergeResult result = MergeSurveyObjects(target, std::move(source), CMergeOptions{}, m_Prompt);
+    EXPECT_EQ(result.m_nPointsAdded, 1u);
+    EXPECT_EQ(result.m_nPointsReplaced, 0u);
+    EXPECT_EQ(target.m_Points.Find("Q 5")->m_dX, 1.0);
+    ASSERT_NE(target.m_Points.Find("Q 5_2"), nullptr);
+    EXPECT_EQ(target.m_Points.Find("Q 5_2")->m_dX, 3.0);
+    ASSERT_EQ(m_Prompt.m_Entries.size(), 1u);
+    EXPECT_NE(m_Prompt.m_Entries[0].m_strText.find("«Q\\r5» на «Q 5_2»"), std::string::npos);
+}

@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <set>
 #include <string>
@@ -117,6 +119,33 @@ TEST_F(SafeFile, ReadingRefusesWhatIsNotAFile) {
     EXPECT_FALSE(ReadWholeFile("/dev/null").has_value());
     Put("empty.tvb", "");
     EXPECT_EQ(ReadWholeFile(PathOf("empty.tvb")), "");
+}
+
+TEST_F(SafeFile, ReadingAPipeDoesNotWaitForAWriter) {
+    ASSERT_EQ(::mkfifo(PathOf("pipe.tvb").c_str(), 0600), 0);
+    auto reading = std::async(std::launch::async, [this] { return ReadWholeFile(PathOf("pipe.tvb")); });
+    if (reading.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        // Give the blocked reader its writer, so that the test fails instead of hanging.
+        std::ofstream(m_Folder / "pipe.tvb") << "";
+        FAIL() << "reading a pipe waited for a writer";
+    }
+    EXPECT_FALSE(reading.get().has_value());
+}
+
+// The save's rename could replace a file without write permission; it must not.
+TEST_F(SafeFile, AWriteProtectedFileIsNotReplaced) {
+    for (const fs::perms mode : {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                                 fs::perms::owner_read}) {
+        Put("protected.tvb", "protected contents");
+        fs::permissions(m_Folder / "protected.tvb", mode);
+        std::string error;
+        EXPECT_FALSE(WriteFileAtomically(PathOf("protected.tvb"), "new contents", &error));
+        EXPECT_NE(error.find("защищен от записи"), std::string::npos) << error;
+        EXPECT_EQ(ReadWholeFile(PathOf("protected.tvb")), "protected contents");
+        EXPECT_EQ(Entries(), std::set<std::string>{"protected.tvb"});
+        fs::permissions(m_Folder / "protected.tvb", fs::perms::owner_all);
+        fs::remove(m_Folder / "protected.tvb");
+    }
 }
 
 }  // namespace
