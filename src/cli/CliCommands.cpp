@@ -20,6 +20,12 @@ const std::vector<CCliCommand>& CliCommands() {
          "as CSV with the header line name,x,y,h,code,flags: one row per point sorted by name,\n"
          "numbers with full precision, flags as the flag word in decimal.\n",
          {{"--design", false, ""}}, 1, 1, RunPointsCommand, false},
+        {"tree", "tree PROJECT",
+         "Prints the project's outline as the tree shows it: one line per node, two blanks of\n"
+         "indent per level, the node's key as 0x%08X (low byte the node kind, second byte the\n"
+         "element's number, high 16 bits its task), two blanks, the node's text. The key names\n"
+         "the node for the table command.\n",
+         {}, 1, 1, RunTreeCommand, false},
         {"convert", "convert PROJECT OUT.tvb",
          "Reads the project (a project file, or a legacy archive of any other extension with its\n"
          ".nvm side file) and writes it as a project file OUT.tvb (written safely: the previous\n"

@@ -1,0 +1,60 @@
+#pragma once
+// CTreeOutline: the outline of a project as the tree shows it, without the widget: every node
+// with its key (see NodeKinds.h), its text and its children in collection order. It is built
+// once from the object and then follows the tables' change notifications (an element added,
+// deleted or renamed) without being built again.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CSurveyObject;
+
+enum class EOutlineChange : uint8_t { Changed = 0, Added = 1, Deleted = 2 };
+
+// What a table tells the tree when it adds, deletes or renames an element.
+struct COutlineChange {
+    uint8_t m_nKind = 0;     // the element's node kind (kNodePlanStation, ...)
+    int32_t m_nElement = 0;  // its identifier in its collection
+    int32_t m_nTask = 0;     // the task it belongs to; 0 for an element of no task
+    EOutlineChange m_eChange = EOutlineChange::Changed;
+    std::string m_strText;   // the item's text (added and changed)
+};
+
+struct COutlineNode {
+    uint32_t m_nKey = 0;
+    uint32_t m_nParent = 0;  // 0 for a top-level group
+    std::string m_strText;
+    std::vector<uint32_t> m_Children;  // keys, in order
+};
+
+class CTreeOutline {
+public:
+    // Clears the outline and builds it from the object: the groups in their fixed order, the
+    // elements in collection order.
+    void Build(const CSurveyObject& object);
+    // Adds, removes or renames one element's node. False when the change names a node that
+    // is not there (a deleted or renamed element) or a parent that is not (an added one).
+    bool Apply(const COutlineChange& change);
+
+    const COutlineNode* Find(uint32_t key) const;
+    const std::vector<uint32_t>& GetRoots() const { return m_Roots; }
+    // Every node depth first, parents before children, with its depth (0 for the groups).
+    void Walk(const std::function<void(const COutlineNode& node, int depth)>& visit) const;
+
+private:
+    COutlineNode& Add(uint32_t parent, uint32_t key, std::string text);
+    void Remove(uint32_t key);
+    void AddElement(uint8_t kind, int32_t element, int32_t task, std::string text);
+    void WalkFrom(uint32_t key, int depth,
+                  const std::function<void(const COutlineNode& node, int depth)>& visit) const;
+
+    std::unordered_map<uint32_t, COutlineNode> m_Nodes;
+    std::vector<uint32_t> m_Roots;
+};
+
+// The node a selected key shows: "Съемочные работы" shows the polar survey, and a planar task
+// shows its stations (kind 119 with the task as parent); every other key shows itself.
+uint32_t ShownNodeKey(uint32_t selectedKey);
