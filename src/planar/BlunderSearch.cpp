@@ -31,7 +31,7 @@ namespace {
 constexpr double kMinimalLength = 1e-7;
 
 // The minutes part of an angle: decimal minutes, or minutes "," seconds.
-std::string MinutesPart(int32_t minutes, double seconds, const CObjectSettings& settings) {
+std::string MinutesPart(int64_t minutes, double seconds, const CObjectSettings& settings) {
     const std::string a = FormatNumberSpec(settings.m_nAngleDecimals);
     if (settings.m_nAngleFormat == 0) return Format(a, minutes + seconds / 60.0);
     return Format("%d,", minutes) + Format(a, seconds);
@@ -248,11 +248,15 @@ std::string DescribeDistance(const CMeasuredDistance& distance, const CObjectSet
     if (measured.m_bReduce) {
         text += ", {";
         switch (measured.m_nReduction) {
-            case CDistanceMeasurement::kFromVerticalAngle:
-                // The vertical angle carries whole degrees and minutes only.
-                text += Format("^%d,", measured.m_VerticalAngle.m_nDegrees) +
-                        MinutesPart(measured.m_VerticalAngle.m_nMinutes, 0.0, settings);
+            case CDistanceMeasurement::kFromVerticalAngle: {
+                // Whole degrees and minutes only, the sign in front as the project file has it
+                // (-0 deg 30' is "^-0,30").
+                const CVerticalAngle& vertical = measured.m_VerticalAngle;
+                text += std::string("^") + (vertical.IsNegative() ? "-" : "") +
+                        Format("%lld,", vertical.DegreesMagnitude()) +
+                        MinutesPart(vertical.MinutesMagnitude(), 0.0, settings);
                 break;
+            }
             case CDistanceMeasurement::kFromHeights:
                 text += Format(d, measured.m_dReduction1) + "," + Format(d, measured.m_dReduction2);
                 break;

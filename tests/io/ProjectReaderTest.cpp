@@ -477,11 +477,31 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(d.m_VerticalAngle, (CVerticalAngle{2, 30}));
                         EXPECT_NEAR(d.m_dHorizontal, 100.0 * std::cos(2.5 * kPi / 180.0), 1e-12);
                     }},
-        CRecordCase{"NegativeVerticalAngleIsNormalised", "<GS A\nB 0 100 -2,30\n",
+        CRecordCase{"NegativeVerticalAngleKeepsItsSign", "<GS A\nB 0 100 -2,30\n",
                     [](const CSurveyObject& o) {
                         const CDistanceMeasurement& d = o.m_PlanTasks[0].m_Stations[0].m_Observations[0].m_Distance;
-                        EXPECT_EQ(d.m_VerticalAngle, (CVerticalAngle{357, 30}));
+                        EXPECT_EQ(d.m_VerticalAngle, (CVerticalAngle{-2, 30}));
                         EXPECT_NEAR(d.m_dHorizontal, 100.0 * std::cos(2.5 * kPi / 180.0), 1e-12);
+                    }},
+        // Normalised into the turn, -2,30,15 became 357 deg 29' 45" and reduced by -2 deg 31'
+        // (12.7 mm over a kilometre).
+        CRecordCase{"SecondsOfANegativeVerticalAnglePlayNoPart", "<GS A\nB 0 1000 -2,30,15\n",
+                    [](const CSurveyObject& o) {
+                        const CDistanceMeasurement& d = o.m_PlanTasks[0].m_Stations[0].m_Observations[0].m_Distance;
+                        EXPECT_EQ(d.m_VerticalAngle, (CVerticalAngle{-2, 30}));
+                        EXPECT_NEAR(d.m_dHorizontal, 1000.0 * std::cos(2.5 * kPi / 180.0), 1e-9);
+                    }},
+        CRecordCase{"NegativeVerticalAngleBelowADegreeStaysNegative", "<GS A\nB 0 1000 -0,30,15\n",
+                    [](const CSurveyObject& o) {
+                        const CDistanceMeasurement& d = o.m_PlanTasks[0].m_Stations[0].m_Observations[0].m_Distance;
+                        EXPECT_EQ(d.m_VerticalAngle, (CVerticalAngle{0, -30}));
+                        EXPECT_NEAR(d.m_dHorizontal, 1000.0 * std::cos(0.5 * kPi / 180.0), 1e-9);
+                    }},
+        CRecordCase{"TraverseVerticalAngleKeepsItsSign", "<GT\nA # # 1000 -2,30,15\n",
+                    [](const CSurveyObject& o) {
+                        const CDistanceMeasurement& d = o.m_PlanTasks[0].m_Traverses[0].m_Points[0].m_Distance;
+                        EXPECT_EQ(d.m_VerticalAngle, (CVerticalAngle{-2, 30}));
+                        EXPECT_NEAR(d.m_dHorizontal, 1000.0 * std::cos(2.5 * kPi / 180.0), 1e-9);
                     }},
         CRecordCase{"StationIdsInStateWords", "<GS A\nT1 0\n<GS B\nT2 0 5 # # # # 0100\n",
                     [](const CSurveyObject& o) {

@@ -336,6 +336,40 @@ TEST(ProjectFileWriting, OnlyReductionByAVerticalAngleIsCarried) {
     EXPECT_EQ(read.m_Observations[1].m_Distance.m_dHorizontal, 100.0);
 }
 
+// A negative vertical angle is written with its sign in front, also when it has no whole
+// degrees, and reads back as the same angle and the same horizontal length.
+TEST(ProjectFileWriting, NegativeVerticalAnglesReadBackWithTheirSign) {
+    const struct {
+        CVerticalAngle m_Angle;
+        const char* m_szLine;
+    } cases[] = {
+        {{-2, 30}, "A 0,0,0 1000 -2,30 0.01 # 10 0000"},
+        {{0, -30}, "A 0,0,0 1000 -0,30 0.01 # 10 0000"},
+        {{0, 30}, "A 0,0,0 1000 0,30 0.01 # 10 0000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_szLine);
+        CSurveyObject object;
+        CStation* station =
+            object.m_PlanTasks.Add(std::make_unique<CPlanTask>())->m_Stations.Add(std::make_unique<CStation>());
+        station->m_strName = "S";
+        CObservation observation;
+        observation.m_strTarget = "A";
+        observation.m_bHasDistance = true;
+        observation.m_Distance.m_dSlope = 1000.0;
+        observation.m_Distance.m_bReduce = 1;
+        observation.m_Distance.m_VerticalAngle = c.m_Angle;
+        observation.m_Distance.Reduce();
+        station->m_Observations = {observation};
+        EXPECT_EQ(LineStartingWith(object, "A "), c.m_szLine);
+        std::unique_ptr<CSurveyObject> back = WriteAndRead(object);
+        ASSERT_NE(back, nullptr);
+        const CDistanceMeasurement& distance = back->m_PlanTasks[0].m_Stations[0].m_Observations[0].m_Distance;
+        EXPECT_EQ(distance.m_VerticalAngle, c.m_Angle);
+        EXPECT_EQ(distance.m_dHorizontal, observation.m_Distance.m_dHorizontal);
+    }
+}
+
 TEST(ProjectFileWriting, KeepsTheCatalogueWalkOrder) {
     CSurveyObject object;
     for (int i = 0; i < 200; ++i) object.m_Points.Lookup("Пункт " + std::to_string(i * 37 % 200), true);

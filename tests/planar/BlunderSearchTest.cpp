@@ -470,6 +470,10 @@ TEST(BlunderDescription, FollowsTheRoundingSettings) {
     byAngle.m_bReduce = 1;
     byAngle.m_nReduction = CDistanceMeasurement::kFromVerticalAngle;
     byAngle.m_VerticalAngle = {2, 30};
+    CDistanceMeasurement byNegativeAngle = byAngle;
+    byNegativeAngle.m_VerticalAngle = {-2, 30};
+    CDistanceMeasurement byNegativeMinutes = byAngle;
+    byNegativeMinutes.m_VerticalAngle = {0, -30};
     CDistanceMeasurement byHeights = byAngle;
     byHeights.m_nReduction = CDistanceMeasurement::kFromHeights;
     byHeights.m_dReduction1 = 10.5;
@@ -487,6 +491,10 @@ TEST(BlunderDescription, FollowsTheRoundingSettings) {
         {&plain, &dm, "A, B, |123.457| ~0.010 ,Светодальномер"},
         {&byAngle, &dm, "A, B, |123.457|, {^2,30.0} ~0.010 ,Светодальномер"},
         {&byAngle, &dms, "A, B, |123.46|, {^2,30,0} ~0.01 ,Светодальномер"},
+        {&byNegativeAngle, &dm, "A, B, |123.457|, {^-2,30.0} ~0.010 ,Светодальномер"},
+        // Below a degree the sign stays in front, not on the minutes.
+        {&byNegativeMinutes, &dm, "A, B, |123.457|, {^-0,30.0} ~0.010 ,Светодальномер"},
+        {&byNegativeMinutes, &dms, "A, B, |123.46|, {^-0,30,0} ~0.01 ,Светодальномер"},
         {&byHeights, &dms, "A, B, |123.46|, {10.50,12.25} ~0.01 ,Мерная лента"},
         {&byDifference, &dm, "A, B, |123.457|, {-1.234} ~0.010 ,Светодальномер"},
     };
