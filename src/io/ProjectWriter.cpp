@@ -74,7 +74,9 @@ public:
         m_strOut += FormatShortest(value);
         return *this;
     }
+    // An angle that does not exist is "#", like a number that is not finite.
     CLineWriter& Angle(const CAngleValue& angle) {
+        if (!angle.IsDefined()) return Missing();
         Separate();
         m_strOut += FormatAngleText(angle);
         return *this;

@@ -280,6 +280,34 @@ TEST(ProjectFileWriting, ReadingsKeepTheFormatsTheFileCanExpress) {
     }
 }
 
+// A circle reading or direction angle that does not exist (a reading with L = 0, or on top of
+// its station) is written "#" like a non-finite number, not as a believable "0,0,0".
+TEST(ProjectFileWriting, AnglesThatDoNotExistAreWrittenAsNoValue) {
+    CSurveyObject object;
+    CPolarStation* station = object.m_PolarSurvey.Add(std::make_unique<CPolarStation>());
+    station->m_strName = "Ст";
+    CPolarReading reading;
+    reading.m_strName = "101";
+    reading.m_nFormat = 1;
+    reading.m_strCode = "0101";
+    reading.m_angR.SetDms(10, 20, 30.5);
+    reading.m_dD = std::numeric_limits<double>::quiet_NaN();
+    reading.m_dL = 0.0;
+    reading.m_dV = 1.5;
+    reading.m_angB.SetUndefined();
+    reading.m_dDH = 2.0;
+    reading.m_angA.SetUndefined();
+    reading.m_dS = reading.m_dX = reading.m_dY = std::numeric_limits<double>::quiet_NaN();
+    reading.m_dH = 151.75;
+    station->m_Readings.push_back(reading);
+    EXPECT_EQ(LineStartingWith(object, "101 "), "101 10,20,30.5 # 1.5 # 0101 2 0 # # # # # # 151.75");
+    std::unique_ptr<CSurveyObject> back = WriteAndRead(object);
+    ASSERT_NE(back, nullptr);
+    const CPolarReading& read = back->m_PolarSurvey[0].m_Readings[0];
+    EXPECT_EQ(read.m_angR, reading.m_angR);
+    EXPECT_EQ(read.m_angB, CAngleValue());
+}
+
 TEST(ProjectFileWriting, PerpendicularPointsKeepTheirFormat) {
     CSurveyObject object;
     CPerpTask* task = object.m_PerpSurvey.Add(std::make_unique<CPerpTask>());
