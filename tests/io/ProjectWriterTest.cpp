@@ -335,18 +335,30 @@ TEST(ProjectFileWriting, PerpendicularPointsKeepTheirFormat) {
     EXPECT_EQ(back->m_PerpSurvey[0].m_Points[1].m_dX, 100.0);
 }
 
-TEST(ProjectFileWriting, OnlyReductionByAVerticalAngleIsCarried) {
-    CSurveyObject object;
+// A station S in a new task of the object.
+CStation& AddStationS(CSurveyObject& object) {
     CStation* station =
         object.m_PlanTasks.Add(std::make_unique<CPlanTask>())->m_Stations.Add(std::make_unique<CStation>());
     station->m_strName = "S";
-    CObservation byAngle;
-    byAngle.m_strTarget = "A";
-    byAngle.m_bHasDistance = true;
-    byAngle.m_Distance.m_dSlope = 100.0;
-    byAngle.m_Distance.m_bReduce = 1;
-    byAngle.m_Distance.m_VerticalAngle = {3, 15};
-    byAngle.m_Distance.Reduce();
+    return *station;
+}
+
+// An observation of a distance reduced by a vertical angle.
+CObservation ReducedByVerticalAngle(const std::string& target, double slope, CVerticalAngle angle) {
+    CObservation observation;
+    observation.m_strTarget = target;
+    observation.m_bHasDistance = true;
+    observation.m_Distance.m_dSlope = slope;
+    observation.m_Distance.m_bReduce = 1;
+    observation.m_Distance.m_VerticalAngle = angle;
+    observation.m_Distance.Reduce();
+    return observation;
+}
+
+TEST(ProjectFileWriting, OnlyReductionByAVerticalAngleIsCarried) {
+    CSurveyObject object;
+    CStation* station = &AddStationS(object);
+    const CObservation byAngle = ReducedByVerticalAngle("A", 100.0, {3, 15});
     CObservation byHeights = byAngle;
     byHeights.m_strTarget = "B";
     byHeights.m_Distance.m_nReduction = CDistanceMeasurement::kFromHeights;
@@ -378,17 +390,8 @@ TEST(ProjectFileWriting, NegativeVerticalAnglesReadBackWithTheirSign) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.m_szLine);
         CSurveyObject object;
-        CStation* station =
-            object.m_PlanTasks.Add(std::make_unique<CPlanTask>())->m_Stations.Add(std::make_unique<CStation>());
-        station->m_strName = "S";
-        CObservation observation;
-        observation.m_strTarget = "A";
-        observation.m_bHasDistance = true;
-        observation.m_Distance.m_dSlope = 1000.0;
-        observation.m_Distance.m_bReduce = 1;
-        observation.m_Distance.m_VerticalAngle = c.m_Angle;
-        observation.m_Distance.Reduce();
-        station->m_Observations = {observation};
+        const CObservation observation = ReducedByVerticalAngle("A", 1000.0, c.m_Angle);
+        AddStationS(object).m_Observations = {observation};
         EXPECT_EQ(LineStartingWith(object, "A "), c.m_szLine);
         std::unique_ptr<CSurveyObject> back = WriteAndRead(object);
         ASSERT_NE(back, nullptr);

@@ -46,11 +46,7 @@ TEST(NetworkBuilder, MeasurementsEnterAsSidesStationsAndAngles) {
     Observe(station, "A", {0, 0, 0});
     ObserveDistance(station, "B", 150.0, 0.02).m_Direction.SetDms(45, 30, 0);
     ObserveAzimuth(station, "Q", {30, 0, 0}, 8.0);
-    CTraverse& traverse = AddTraverse(task);
-    AddTraversePoint(traverse, "A");
-    AddTraversePoint(traverse, "Q");
-    AddTraversePoint(traverse, "B");
-    SetAngle(traverse.m_Points[1], {120, 15, 0}, 6.0);
+    AddAngle(task, "A", "Q", "B", {120, 15, 0}, 6.0);
 
     std::unique_ptr<CPlanNetwork> network = BuildPlanNetwork(object, 1, 1, nullptr);
     ASSERT_NE(network, nullptr);
@@ -113,12 +109,7 @@ TEST(NetworkBuilder, AnAngleCreatesItsVertexBeforeItsBackAndForePoints) {
     AddPoint(object, "A", 100.0, 0.0);
     AddPoint(object, "R", 0.0, 0.0);
     AddPoint(object, "C", 0.0, 100.0, 0x001);
-    CPlanTask& task = AddTask(object);
-    CTraverse& traverse = AddTraverse(task);
-    AddTraversePoint(traverse, "A");
-    AddTraversePoint(traverse, "R");
-    AddTraversePoint(traverse, "C");
-    SetAngle(traverse.m_Points[1], {270, 0, 0}, 6.0);
+    AddAngle(AddTask(object), "A", "R", "C", {270, 0, 0}, 6.0);
 
     std::unique_ptr<CPlanNetwork> network = BuildPlanNetwork(object, 1, 1, nullptr);
     ASSERT_NE(network, nullptr);
