@@ -122,8 +122,9 @@ const std::vector<CCliCommand>& CliCommands() {
          "points (N from 1 to 100, default 2). Keep the result with -o FILE or --in-place.\n",
          {{"--points", true, ""}, {"--stations", true, ""}}, 1, 1, RunStakeOutCommand},
         {"route", "route PROJECT --points NAME[,NAME...]",
-         "\"Трасса\": a new route through the named design points, in the order given. Keep\n"
-         "the result with -o FILE or --in-place.\n",
+         "\"Трасса\": a new route through the named design points, in the order given. A name\n"
+         "that is not a design point refuses the command (exit 2). Keep the result with -o FILE\n"
+         "or --in-place.\n",
          {{"--points", true, ""}}, 1, 1, RunRouteCommand},
         {"export-survey", "export-survey PROJECT --station N [--points NAME,...]",
          "Exports the surveyed points of polar station N (all, or the named ones) into the\n"

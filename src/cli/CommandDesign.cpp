@@ -25,6 +25,15 @@ std::vector<std::string> RequiredPoints(CCliContext& context) {
     if (names.empty()) context.m_Err << "tav-cli: --points NAME[,NAME...] is required\n";
     return names;
 }
+// True when every name is a point of the design catalogue; otherwise says which is not.
+bool AllDesignPoints(CCliContext& context, const CSurveyObject& object, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (object.m_DesignPoints.Find(name)) continue;
+        context.m_Err << "tav-cli: the project has no design point " << name << '\n';
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
 int RunStakeOutCommand(CCliContext& context) {
@@ -52,6 +61,9 @@ int RunRouteCommand(CCliContext& context) {
     const std::string& path = context.m_Args.m_Positionals[0];
     auto object = LoadCliProject(context, path);
     if (!object) return kExitUsage;
+    // A route point names a design point; one that is not there would be saved as a point of
+    // no coordinates and reopen at (0, 0).
+    if (!AllDesignPoints(context, *object, names)) return kExitUsage;
     if (!CreateRoute(*object, names)) return kExitNothing;
     return SaveCliProject(context, *object, path);
 }

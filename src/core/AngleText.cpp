@@ -114,12 +114,15 @@ std::string FormatShortest(double value) {
     return std::string(buffer, ptr);
 }
 
-CAngleValue ParseAngle(std::string_view text) {
-    CAngleValue angle;
-    if (text.empty() || text == "#") return angle;
-    const bool negative = text.front() == '-';
-    if (text.back() == ',') text.remove_suffix(1);
+namespace {
 
+bool IsNoAngle(std::string_view text) { return text.empty() || text == "#"; }
+bool IsNegativeAngleText(std::string_view text) { return !text.empty() && text.front() == '-'; }
+
+// The numbers of the comma form, degrees first: a single trailing comma dropped, each piece
+// read as a number field. At least one piece for any text that is not "" or "#".
+std::vector<double> AnglePieces(std::string_view text) {
+    if (text.back() == ',') text.remove_suffix(1);
     std::vector<double> pieces;
     for (size_t start = 0;;) {
         const size_t comma = text.find(',', start);
@@ -128,6 +131,16 @@ CAngleValue ParseAngle(std::string_view text) {
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
+    return pieces;
+}
+
+}  // namespace
+
+CAngleValue ParseAngle(std::string_view text) {
+    CAngleValue angle;
+    if (IsNoAngle(text)) return angle;
+    const bool negative = IsNegativeAngleText(text);
+    const std::vector<double> pieces = AnglePieces(text);
 
     angle.m_nDegrees = ClampToInt32(std::floor(pieces[0]));
     if (pieces.size() >= 2) {
@@ -174,4 +187,23 @@ CAngleFormatSpec FormatAngleSpec(int angleDecimals) {
 std::string FormatAngleText(const CAngleValue& angle) {
     return std::to_string(angle.m_nDegrees) + "," + std::to_string(angle.m_nMinutes) + "," +
            FormatShortest(angle.m_dSeconds);
+}
+
+CVerticalAngle ParseVerticalAngle(std::string_view text) {
+    CVerticalAngle angle;
+    if (IsNoAngle(text)) return angle;
+    const std::vector<double> pieces = AnglePieces(text);
+    angle.m_nDegrees = ClampToInt32(std::floor(std::fabs(pieces[0])));
+    if (pieces.size() >= 2) angle.m_nMinutes = ClampToInt32(std::floor(std::fabs(pieces[1])));
+    if (IsNegativeAngleText(text)) {
+        if (angle.m_nDegrees != 0) angle.m_nDegrees = -angle.m_nDegrees;
+        else angle.m_nMinutes = -angle.m_nMinutes;
+    }
+    return angle;
+}
+
+std::string FormatVerticalAngle(const CVerticalAngle& angle) {
+    const std::string magnitudes =
+        std::to_string(angle.DegreesMagnitude()) + "," + std::to_string(angle.MinutesMagnitude());
+    return angle.IsNegative() ? "-" + magnitudes : magnitudes;
 }

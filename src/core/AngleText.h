@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/AngleValue.h"
+#include "core/VerticalAngle.h"
 
 // Reads "d,m,s" (degrees first; "12,30.5" means 12 deg 30.5 min; a leading "-" makes the
 // angle negative). "" and "#" give 0. Never fails: unreadable pieces read as 0.
@@ -42,3 +43,13 @@ int32_t ReadIntegerField(std::string_view text);
 std::string FormatShortest(double value);
 // The comma form "d,m,s" that ParseAngle reads back into the same members (seconds exact).
 std::string FormatAngleText(const CAngleValue& angle);
+
+// Reads a vertical angle in the comma form of ParseAngle without turning it into one turn: a
+// leading "-" makes it negative, degrees and minutes are taken as magnitudes cut toward zero
+// and the seconds (or a fraction of the minutes) are dropped. "-2,30,15" gives {-2, 30},
+// "-0,30,15" gives {0, -30}; "" and "#" give {0, 0}.
+CVerticalAngle ParseVerticalAngle(std::string_view text);
+// "d,m" with the sign in front ("-2,30", "-0,30", "2,30"), which ParseVerticalAngle reads back
+// into the same members; a stored pair with a needless sign on its minutes ({2, -30}) comes back
+// as its magnitude, which reduces a distance alike.
+std::string FormatVerticalAngle(const CVerticalAngle& angle);

@@ -174,6 +174,14 @@ int32_t CAngleValue::GetDegreesInQuarter() const {
     return m_nDegrees % 90;
 }
 
+void CAngleValue::SetUndefined() {
+    m_nDegrees = 0;
+    m_nMinutes = 0;
+    m_dSeconds = std::numeric_limits<double>::quiet_NaN();
+}
+
+bool CAngleValue::IsDefined() const { return std::isfinite(m_dSeconds); }
+
 bool CAngleValue::operator==(const CAngleValue& other) const {
     return m_nDegrees == other.m_nDegrees && m_nMinutes == other.m_nMinutes &&
            m_dSeconds == other.m_dSeconds;

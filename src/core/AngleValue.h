@@ -28,6 +28,12 @@ public:
     bool SetDirection(double dX, double dY);
     // Turns the angle by 180 degrees (the back direction).
     void Reverse();
+    // Makes this an angle that does not exist (the direction of a zero length, an arcsine of a
+    // division by zero): 0 degrees and minutes with non-finite seconds, which the conversions
+    // carry on as non-finite radians and which is shown and written as no value.
+    void SetUndefined();
+    // False for such an angle.
+    bool IsDefined() const;
 
     // |degrees| * pi/180 + minutes * pi/10800 + seconds * pi/648000.
     double ToRadians() const;

@@ -46,6 +46,7 @@ long long ToSigned(const CFormatArg& arg, std::string_view format) {
         return static_cast<long long>(value);  // toward zero, as a cast would
     }
     case CFormatArg::EKind::Text:
+    case CFormatArg::EKind::Blank:
         break;
     }
     Fail("a text argument for a numeric conversion", format);
@@ -69,6 +70,7 @@ double ToReal(const CFormatArg& arg, std::string_view format) {
     case CFormatArg::EKind::Real:
         return arg.m_dReal;
     case CFormatArg::EKind::Text:
+    case CFormatArg::EKind::Blank:
         break;
     }
     Fail("a text argument for a numeric conversion", format);
@@ -167,6 +169,7 @@ std::string CharacterText(const CFormatArg& arg, std::string_view format) {
         return text;
     }
     case CFormatArg::EKind::Real:
+    case CFormatArg::EKind::Blank:
         break;
     }
     Fail("a real argument for %c", format);
@@ -226,6 +229,12 @@ std::string FormatArgs(std::string_view format, const std::vector<CFormatArg>& a
         if (pos >= format.size()) Fail("an incomplete conversion", format);
         conversion.m_cConversion = format[pos++];
 
+        if (conversion.m_cConversion != '%' && next < args.size() &&
+            args[next].m_eKind == CFormatArg::EKind::Blank) {
+            ++next;
+            AppendPadded(out, "", conversion);
+            continue;
+        }
         switch (conversion.m_cConversion) {
         case '%':
             out.push_back('%');

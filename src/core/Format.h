@@ -8,16 +8,24 @@
 // c s %. The format may be built at run time (statement formats come from the settings).
 // A conversion that does not fit its argument (a string for %d, too few arguments) throws
 // std::invalid_argument: that is a programming error, never a user's.
+//
+// kBlankValue (or an empty std::optional<double>) stands for a value that does not exist: the
+// conversion it meets, whatever its kind, prints blanks of its width, so a statement shows an
+// empty cell of the right size instead of a believable or non-finite number.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+struct CBlankValue {};
+inline constexpr CBlankValue kBlankValue{};
+
 class CFormatArg {
 public:
-    enum class EKind { Signed, Unsigned, Real, Text };
+    enum class EKind { Signed, Unsigned, Real, Text, Blank };
 
     template <class T>
         requires std::is_integral_v<T>
@@ -38,6 +46,10 @@ public:
     CFormatArg(std::string_view value) : m_eKind(EKind::Text), m_strText(value) {}
     CFormatArg(const std::string& value) : m_eKind(EKind::Text), m_strText(value) {}
     CFormatArg(const char* value) : m_eKind(EKind::Text), m_strText(value ? value : "(null)") {}
+    CFormatArg(CBlankValue) : m_eKind(EKind::Blank) {}
+    CFormatArg(const std::optional<double>& value) : CFormatArg(kBlankValue) {
+        if (value) *this = CFormatArg(*value);
+    }
 
     EKind m_eKind;
     long long m_nSigned = 0;

@@ -1,6 +1,7 @@
 // "Уравнивание" of a height network: the least-squares heights of a range of height tasks,
 // written into the catalogue, with the unit weight error and the statements.
 
+#include <optional>
 #include <string>
 
 #include "core/Format.h"
@@ -12,6 +13,15 @@
 #include "model/SurveyObject.h"
 #include "report/ReportSink.h"
 #include "survey/SurveyRecompute.h"
+
+namespace {
+
+// The unit weight error by its number form, or in words when it has no value.
+std::string UnitWeightErrorText(const char* numberForm, const char* wordForm, std::optional<double> mu) {
+    return mu ? Format(numberForm, *mu) : std::string(wordForm);
+}
+
+}  // namespace
 
 int32_t AdjustHeights(CSurveyObject& object, int32_t first, int32_t last, CPrompt& prompt,
                       CReportSink& report) {
@@ -37,11 +47,14 @@ int32_t AdjustHeights(CSurveyObject& object, int32_t first, int32_t last, CPromp
     const CHeightTaskList& list = object.m_HeightTasks;
     const uint16_t statements = list.m_nStatements;
     const uint16_t cls = list.m_nClass;
-    const double mu = network->m_dMu;
+    // After running out of memory the message shows the initial value, as it always has.
+    const std::optional<double> mu =
+        result == EHeightSolveResult::Done ? network->UnitWeightError() : std::optional(network->m_dMu);
     report.Clear();
     if (statements != 0) WriteHeightRunHead(report, object, cls, tasks);
     if (result == EHeightSolveResult::Done) {
-        if (statements != 0) report.AddText(Format(kHeightUnitWeightErrorLine, mu));
+        if (statements != 0)
+            report.AddText(UnitWeightErrorText(kHeightUnitWeightErrorLine, kHeightNoUnitWeightErrorLine, mu));
         for (CHeightTask* task : tasks) task->m_nTaskFlag = kHeightTaskAdjusted;
         for (const CHeightNode* node : network->Nodes()) {
             if (node->IsInitial()) continue;
@@ -61,7 +74,8 @@ int32_t AdjustHeights(CSurveyObject& object, int32_t first, int32_t last, CPromp
             }
         }
     }
-    prompt.Inform(Format(kHeightUnitWeightError, mu), kHeightAdjustCaption, EPromptIcon::Information);
+    prompt.Inform(UnitWeightErrorText(kHeightUnitWeightError, kHeightNoUnitWeightError, mu), kHeightAdjustCaption,
+                  EPromptIcon::Information);
     if (statements != 0) {
         report.Refresh();
         report.Show();

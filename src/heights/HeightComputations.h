@@ -25,6 +25,12 @@ inline constexpr const char* kApproxHeightsMissing =
 inline constexpr const char* kHeightAdjustCaption = "Результат уравнивания";
 inline constexpr const char* kHeightUnitWeightError = "Ошибка единицы веса: %lf";
 inline constexpr const char* kHeightUnitWeightErrorLine = "Ошибка единицы веса: %lf.\n\n";
+// In place of the two texts above when the network has no redundant line: the heights are
+// adjusted, but the unit weight error has no value to show.
+inline constexpr const char* kHeightNoUnitWeightError =
+    "Ошибка единицы веса: не определяется (нет избыточных измерений)";
+inline constexpr const char* kHeightNoUnitWeightErrorLine =
+    "Ошибка единицы веса: не определяется (нет избыточных измерений).\n\n";
 
 // Why a network cannot be adjusted, told in plain words instead of showing non-finite numbers.
 inline constexpr const char* kHeightNetUndetermined =

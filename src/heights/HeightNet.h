@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,8 +70,18 @@ public:
     int GetUnknownCount() const { return static_cast<int>(m_Unknowns.size()); }
     uint16_t GetSectionMeasure() const { return m_nSectionMeasure; }
 
+    // More lines than unknowns: only then has the unit weight error a value.
+    bool HasRedundantLines() const { return m_Edges.size() > m_Unknowns.size(); }
+    // The unit weight error of a successful adjustment; none without a redundant line (the
+    // heights are determined then, their scatter is not).
+    std::optional<double> UnitWeightError() const {
+        if (!HasRedundantLines()) return std::nullopt;
+        return m_dMu;
+    }
+
     // Left by the adjustment: the factorised normal matrix (its inverse entries serve the
-    // misclosure table), the last right-hand side and solution, the unit weight error.
+    // misclosure table), the last right-hand side and solution, the unit weight error (0 when
+    // the network has no redundant line).
     std::unique_ptr<CNormalSolver> m_pSolver;
     std::vector<double> m_Rhs;
     std::vector<double> m_Solution;

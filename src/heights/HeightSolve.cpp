@@ -79,6 +79,20 @@ double HeightOf(const CHeightNode* node, const std::vector<double>& unknowns) {
     return node->m_nUnknown >= 0 ? unknowns[static_cast<size_t>(node->m_nUnknown)] : node->m_dH;
 }
 
+// mu in millimetres from the residuals at the given heights of the unknowns; 0 without a
+// redundant line, where it has no value (CHeightNet::UnitWeightError tells so).
+double UnitWeightErrorAt(const CHeightNet& network, const std::vector<double>& heights) {
+    if (!network.HasRedundantLines()) return 0.0;
+    const std::vector<CHeightEdge>& edges = network.Edges();
+    double sum = 0.0;
+    for (const CHeightEdge& edge : edges) {
+        const double v = HeightOf(edge.m_pStart, heights) - HeightOf(edge.m_pEnd, heights) + edge.m_dH;
+        sum += edge.Weight() * v * v;
+    }
+    const long long redundancy = static_cast<long long>(edges.size()) - network.GetUnknownCount();
+    return 1000.0 * std::sqrt(sum / static_cast<double>(redundancy));
+}
+
 }  // namespace
 
 bool CheckHeightNet(const CHeightNet& network, CHeightSolveFailure& failure) {
@@ -99,7 +113,10 @@ bool CheckHeightNet(const CHeightNet& network, CHeightSolveFailure& failure) {
         SetUndetermined(failure, std::move(names));
         return false;
     }
-    if (static_cast<long long>(network.Edges().size()) - network.GetUnknownCount() <= 0) {
+    // Every unknown is tied to an initial point by now, so there are at least as many lines as
+    // unknowns: as many, and the heights are determined with no unit weight error; none at all,
+    // and there is nothing to adjust.
+    if (network.Edges().empty()) {
         failure.m_strReason = kHeightNetNoRedundancy;
         return false;
     }
@@ -161,12 +178,7 @@ EHeightSolveResult SolveHeightNet(CHeightNet& network, CHeightSolveFailure& fail
             }
         }
 
-        double sum = 0.0;
-        for (const CHeightEdge& edge : edges) {
-            const double v = HeightOf(edge.m_pStart, heights) - HeightOf(edge.m_pEnd, heights) + edge.m_dH;
-            sum += edge.Weight() * v * v;
-        }
-        const double mu = 1000.0 * std::sqrt(sum / static_cast<double>(static_cast<long long>(edges.size()) - n));
+        const double mu = UnitWeightErrorAt(network, heights);
         bool finite = std::isfinite(mu);
         for (double h : heights) finite = finite && std::isfinite(h);
         if (!finite) {

@@ -24,11 +24,12 @@ struct CHeightSolveFailure {
 
 // Refuses, before anything is computed, a network whose adjustment would divide by zero or
 // leave heights undetermined: a line without a positive finite weight, nodes not tied to an
-// initial point, no redundant line. True when the network can be adjusted.
+// initial point, no line at all. True when the network can be adjusted (also without a
+// redundant line: the heights are determined then, only the unit weight error is not).
 bool CheckHeightNet(const CHeightNet& network, CHeightSolveFailure& failure);
 
 // Adjusts the heights of the unknown nodes (pass 0 at the current heights, pass 1 again with
-// the same factorisation) and sets network.m_dMu. Done: the nodes hold the adjusted heights and
+// the same factorisation) and sets network.m_dMu (see UnitWeightError). Done: the nodes hold the adjusted heights and
 // the network keeps its factorised normal matrix. OutOfMemory: mu stays kInitialHeightMu and no
 // height changes. NotDeterminable: failure says why; no height changes.
 EHeightSolveResult SolveHeightNet(CHeightNet& network, CHeightSolveFailure& failure);

@@ -40,6 +40,7 @@ void WriteHeightRunHead(CReportSink& report, const CSurveyObject& object, uint16
 
 std::vector<CMisclosureRow> MisclosureRows(const CHeightNet& network, uint16_t cls) {
     const std::vector<double> cofactors = EdgeCofactors(network);
+    const std::optional<double> mu = network.UnitWeightError();
     const double t = ToleranceCoefficient(cls, network.GetSectionMeasure());
     std::vector<CMisclosureRow> rows;
     rows.reserve(network.Edges().size());
@@ -53,7 +54,7 @@ std::vector<CMisclosureRow> MisclosureRows(const CHeightNet& network, uint16_t c
         row.m_dComputed = edge.m_pEnd->m_dH - edge.m_pStart->m_dH;
         row.m_dMisclosure = (row.m_dComputed - edge.m_dH) * 1000.0;
         row.m_dAllowed = t * std::sqrt(edge.m_dL);
-        row.m_dLineError = network.m_dMu * std::sqrt(cofactors[k]);
+        if (mu) row.m_dLineError = *mu * std::sqrt(cofactors[k]);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -85,11 +86,12 @@ void WriteLineStatementHead(CReportSink& report, uint16_t sectionMeasure) {
 }
 
 void WriteLineBlock(CReportSink& report, const CLineDistribution& line, int position, double m,
-                    double mu, uint16_t cls) {
+                    std::optional<double> mu, uint16_t cls) {
     const bool four = FourDecimals(cls);
     const char* pointRow = four ? kPointRowClass2 : kPointRow;
     const char* sectionRow = four ? kSectionRowClass2 : kSectionRow;
-    report.AddText(Format(kLineTitle, position, line.m_strStart, line.m_strEnd, m, m * mu));
+    const std::optional<double> adjustedError = mu ? std::optional(m * *mu) : std::nullopt;
+    report.AddText(Format(kLineTitle, position, line.m_strStart, line.m_strEnd, m, adjustedError));
     report.AddText(kLineRule);
     report.AddText(Format(pointRow, line.m_strStart, line.m_dStartH));
     for (const CDistributedSection& section : line.m_Sections) {

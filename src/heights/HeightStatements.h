@@ -6,6 +6,7 @@
 // of the point names.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,8 @@ struct CMisclosureRow {
     double m_dComputed = 0.0;    // H_end - H_start, metres
     double m_dMisclosure = 0.0;  // (H_end - H_start - h) * 1000, millimetres
     double m_dAllowed = 0.0;     // t * sqrt(L), millimetres
-    double m_dLineError = 0.0;   // mu * sqrt(Q_ss + Q_ee - 2 Q_se), millimetres
+    // mu * sqrt(Q_ss + Q_ee - 2 Q_se), millimetres; none when mu has no value (a blank cell)
+    std::optional<double> m_dLineError;
 };
 
 // The rows of an adjusted network (its solver still holding the factorisation).
@@ -94,6 +96,7 @@ void WriteMisclosureTable(CReportSink& report, const std::vector<CMisclosureRow>
 
 // "Ведомость уравнивания ходов", an empty text and the box head.
 void WriteLineStatementHead(CReportSink& report, uint16_t sectionMeasure);
-// The block of one distributed line: position counts from 1 in its task.
+// The block of one distributed line: position counts from 1 in its task. Without a unit weight
+// error (mu none) the adjusted mean error m * mu is left blank.
 void WriteLineBlock(CReportSink& report, const CLineDistribution& line, int position, double m,
-                    double mu, uint16_t cls);
+                    std::optional<double> mu, uint16_t cls);

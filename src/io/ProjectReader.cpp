@@ -97,10 +97,6 @@ private:
         m_Object.m_Points.Lookup(name, true);
         return name;
     }
-    static CVerticalAngle VerticalAngleOf(std::string_view text) {
-        const CAngleValue angle = ReadAngleText(text);
-        return CVerticalAngle{angle.m_nDegrees, angle.m_nMinutes};
-    }
 
     // ---- tag lines
 
@@ -415,7 +411,7 @@ private:
         if (!Has(i)) return;
         distance.m_bReduce = 1;
         distance.m_nReduction = CDistanceMeasurement::kFromVerticalAngle;
-        distance.m_VerticalAngle = VerticalAngleOf(Text(i));
+        distance.m_VerticalAngle = ParseVerticalAngle(Text(i));
     }
 
     void ReadHeightSection() {

@@ -77,7 +77,9 @@ public:
         m_strOut += FormatShortest(value);
         return *this;
     }
+    // An angle that does not exist is "#", like a number that is not finite.
     CLineWriter& Angle(const CAngleValue& angle) {
+        if (!angle.IsDefined()) return Missing();
         Separate();
         m_strOut += FormatAngleText(angle);
         return *this;
@@ -183,8 +185,7 @@ void WriteControlPoints(CLineWriter& out, const CPointCatalog& catalog) {
 // The distance's vertical angle when the distance is reduced by one, else "#".
 void WriteVerticalAngle(CLineWriter& out, const CDistanceMeasurement& distance) {
     if (distance.m_bReduce && distance.m_nReduction == CDistanceMeasurement::kFromVerticalAngle)
-        out.Raw(std::to_string(distance.m_VerticalAngle.m_nDegrees) + "," +
-                std::to_string(distance.m_VerticalAngle.m_nMinutes));
+        out.Raw(FormatVerticalAngle(distance.m_VerticalAngle));
     else
         out.Missing();
 }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/AngleConstants.h"
 #include "model/Profile.h"
 
 void CDistanceMeasurement::Reduce() {
@@ -20,13 +19,9 @@ void CDistanceMeasurement::Reduce() {
             squared = m_dSlope * m_dSlope - dh * dh;
             break;
         }
-        case kFromVerticalAngle: {
-            double v = std::abs(static_cast<double>(m_VerticalAngle.m_nDegrees)) * angle::kRadPerDegree +
-                       std::abs(static_cast<double>(m_VerticalAngle.m_nMinutes)) * angle::kRadPerMinute;
-            if (m_VerticalAngle.m_nDegrees < 0) v = -v;
-            m_dHorizontal = std::fabs(m_dSlope * std::cos(v));
+        case kFromVerticalAngle:
+            m_dHorizontal = std::fabs(m_dSlope * std::cos(m_VerticalAngle.ToRadians()));
             return;
-        }
         default:
             return;
     }

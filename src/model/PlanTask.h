@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/AngleValue.h"
+#include "core/VerticalAngle.h"
 #include "model/Collection.h"
 
 class CProfile;
@@ -25,13 +26,6 @@ inline uint16_t WithStateOwnerId(uint16_t state, int32_t id) {
     return static_cast<uint16_t>((state & 0x00FF) | ((id & 0xFF) << 8));
 }
 inline bool IsSwitchedOff(uint16_t state) { return (state & state_flags::kSwitchedOff) != 0; }
-
-// Whole degrees and minutes of a vertical angle (its seconds play no part).
-struct CVerticalAngle {
-    int32_t m_nDegrees = 0;
-    int32_t m_nMinutes = 0;
-    bool operator==(const CVerticalAngle&) const = default;
-};
 
 class CDistanceMeasurement {
 public:

@@ -31,7 +31,7 @@ namespace {
 constexpr double kMinimalLength = 1e-7;
 
 // The minutes part of an angle: decimal minutes, or minutes "," seconds.
-std::string MinutesPart(int32_t minutes, double seconds, const CObjectSettings& settings) {
+std::string MinutesPart(int64_t minutes, double seconds, const CObjectSettings& settings) {
     const std::string a = FormatNumberSpec(settings.m_nAngleDecimals);
     if (settings.m_nAngleFormat == 0) return Format(a, minutes + seconds / 60.0);
     return Format("%d,", minutes) + Format(a, seconds);
@@ -41,9 +41,29 @@ std::string AngleText(const CAngleValue& angle, const CObjectSettings& settings)
     return Format(", ^(%d,", angle.m_nDegrees) + MinutesPart(angle.m_nMinutes, angle.m_dSeconds, settings);
 }
 
-// A measured distance worth a trial: one the network would use if it were on.
+// The measurements that get a trial: those that are on; of the distances, only measured ones
+// that the network would use.
 bool IsTrialDistance(const CMeasuredDistance& distance) {
-    return distance.m_bMeasured && distance.m_pDistance && distance.m_pDistance->m_dSlope > kMinimalLength;
+    return distance.m_bMeasured && distance.m_pDistance && distance.m_pDistance->m_dSlope > kMinimalLength &&
+           !IsSwitchedOff(distance.m_pDistance->m_nState);
+}
+bool IsTrialAzimuth(const CMeasuredAzimuth& azimuth) { return !IsSwitchedOff(*azimuth.m_pState); }
+bool IsTrialAngle(const CMeasuredAngle& angle) { return !IsSwitchedOff(*angle.m_pState); }
+bool IsTrialDirection(const CObservation& observation) { return !IsSwitchedOff(observation.m_nDirectionState); }
+
+template <class Items, class Predicate>
+size_t CountOf(const Items& items, Predicate predicate) {
+    return static_cast<size_t>(std::count_if(items.begin(), items.end(), predicate));
+}
+
+// The directions of a station that get a trial: none while the station is off.
+size_t StationTrials(const CStation& station) {
+    return station.IsSwitchedOff() ? 0 : CountOf(station.m_Observations, IsTrialDirection);
+}
+size_t DirectionTrials(const CPlanTask& task) {
+    size_t count = 0;
+    for (const CStation& station : task.m_Stations) count += StationTrials(station);
+    return count;
 }
 
 // Puts a state word back when the trial ends, also when it ends by an exception.
@@ -74,19 +94,8 @@ std::vector<CPlanTask*> TasksInRange(CSurveyObject& object, int32_t first, int32
 
 size_t CountTrials(CPlanTask& task) {
     const CMeasureSet set = CMeasureSet::FromTask(task);
-    size_t count = 0;
-    for (const CMeasuredDistance& distance : set.m_Distances)
-        if (IsTrialDistance(distance) && !IsSwitchedOff(distance.m_pDistance->m_nState)) ++count;
-    for (const CMeasuredAzimuth& azimuth : set.m_Azimuths)
-        if (!IsSwitchedOff(*azimuth.m_pState)) ++count;
-    for (const CMeasuredAngle& angle : set.m_Angles)
-        if (!IsSwitchedOff(*angle.m_pState)) ++count;
-    for (const CStation& station : task.m_Stations) {
-        if (station.IsSwitchedOff()) continue;
-        for (const CObservation& observation : station.m_Observations)
-            if (!IsSwitchedOff(observation.m_nDirectionState)) ++count;
-    }
-    return count;
+    return CountOf(set.m_Distances, IsTrialDistance) + CountOf(set.m_Azimuths, IsTrialAzimuth) +
+           CountOf(set.m_Angles, IsTrialAngle) + DirectionTrials(task);
 }
 
 class CBlunderSearch {
@@ -122,51 +131,48 @@ private:
             return true;
         const CObjectSettings& settings = m_Object.m_Settings;
 
-        if (!set.m_Distances.empty()) {
-            m_Report.AddText(kDistancesOff);
-            m_Report.AddText("");
+        // A section is written only when it has a trial: no header stands over no rows.
+        if (CountOf(set.m_Distances, IsTrialDistance) > 0) {
+            WriteSectionHead(kDistancesOff);
             for (uint32_t k = 0; k < set.m_Distances.size(); ++k) {
                 const CMeasuredDistance& distance = set.m_Distances[k];
-                if (!IsTrialDistance(distance) || IsSwitchedOff(distance.m_pDistance->m_nState)) continue;
+                if (!IsTrialDistance(distance)) continue;
                 if (!Trial(set, {set.m_nTask, CMeasureRecord::kDistance, k}, distance.m_pDistance->m_nState,
                            kDistanceLabel, [&] { return DescribeDistance(distance, settings); }))
                     return false;
             }
         }
-        if (!set.m_Azimuths.empty()) {
-            m_Report.AddText(kAzimuthsOff);
-            m_Report.AddText("");
+        if (CountOf(set.m_Azimuths, IsTrialAzimuth) > 0) {
+            WriteSectionHead(kAzimuthsOff);
             for (uint32_t k = 0; k < set.m_Azimuths.size(); ++k) {
                 const CMeasuredAzimuth& azimuth = set.m_Azimuths[k];
-                if (IsSwitchedOff(*azimuth.m_pState)) continue;
+                if (!IsTrialAzimuth(azimuth)) continue;
                 if (!Trial(set, {set.m_nTask, CMeasureRecord::kAzimuth, k}, *azimuth.m_pState, kAzimuthLabel,
                            [&] { return DescribeAzimuth(azimuth, settings); }))
                     return false;
             }
         }
-        if (!set.m_Angles.empty()) {
-            m_Report.AddText(kAnglesOff);
-            m_Report.AddText("");
+        if (CountOf(set.m_Angles, IsTrialAngle) > 0) {
+            WriteSectionHead(kAnglesOff);
             for (uint32_t k = 0; k < set.m_Angles.size(); ++k) {
                 const CMeasuredAngle& angle = set.m_Angles[k];
-                if (IsSwitchedOff(*angle.m_pState)) continue;
+                if (!IsTrialAngle(angle)) continue;
                 if (!Trial(set, {set.m_nTask, CMeasureRecord::kAngle, k}, *angle.m_pState, kAngleLabel,
                            [&] { return DescribeAngle(angle, settings); }))
                     return false;
             }
         }
-        if (!task.m_Stations.IsEmpty()) {
-            m_Report.AddText(kDirectionsOff);
-            m_Report.AddText("");
+        if (DirectionTrials(task) > 0) {
+            WriteSectionHead(kDirectionsOff);
             uint32_t position = 0;
             for (CStation& station : task.m_Stations) {
                 const uint32_t stationPosition = position++;
-                if (station.IsSwitchedOff() || station.m_Observations.empty()) continue;
+                if (StationTrials(station) == 0) continue;
                 m_Report.AddText(Format(kBlunderStation, station.m_strName));
                 const std::string label = Format(kDirectionLabel, station.m_strName);
                 for (uint32_t k = 0; k < station.m_Observations.size(); ++k) {
                     CObservation& observation = station.m_Observations[k];
-                    if (IsSwitchedOff(observation.m_nDirectionState)) continue;
+                    if (!IsTrialDirection(observation)) continue;
                     if (!Trial(set, {set.m_nTask, CMeasureRecord::kStation, k, stationPosition},
                                observation.m_nDirectionState, label, [&] {
                                    return DescribeDirection(observation.m_strTarget, observation.m_Direction,
@@ -177,6 +183,11 @@ private:
             }
         }
         return true;
+    }
+
+    void WriteSectionHead(const char* head) {
+        m_Report.AddText(head);
+        m_Report.AddText("");
     }
 
     // One trial; false when progress asked to stop afterwards.
@@ -248,11 +259,15 @@ std::string DescribeDistance(const CMeasuredDistance& distance, const CObjectSet
     if (measured.m_bReduce) {
         text += ", {";
         switch (measured.m_nReduction) {
-            case CDistanceMeasurement::kFromVerticalAngle:
-                // The vertical angle carries whole degrees and minutes only.
-                text += Format("^%d,", measured.m_VerticalAngle.m_nDegrees) +
-                        MinutesPart(measured.m_VerticalAngle.m_nMinutes, 0.0, settings);
+            case CDistanceMeasurement::kFromVerticalAngle: {
+                // Whole degrees and minutes only, the sign in front as the project file has it
+                // (-0 deg 30' is "^-0,30").
+                const CVerticalAngle& vertical = measured.m_VerticalAngle;
+                text += std::string("^") + (vertical.IsNegative() ? "-" : "") +
+                        Format("%lld,", vertical.DegreesMagnitude()) +
+                        MinutesPart(vertical.MinutesMagnitude(), 0.0, settings);
                 break;
+            }
             case CDistanceMeasurement::kFromHeights:
                 text += Format(d, measured.m_dReduction1) + "," + Format(d, measured.m_dReduction2);
                 break;

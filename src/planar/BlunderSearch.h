@@ -1,8 +1,9 @@
 #pragma once
 // "Поиск ошибок": looks for a gross error among the measurements of the planar tasks of a
 // range by leaving out one measurement at a time, adjusting the network without it and
-// listing the unit weight error of every trial. The measurements keep their switched-off
-// state and the catalogue is never written.
+// listing the unit weight error of every trial. The listing has a section per kind of
+// measurement (a station line per station among the directions), each only when it holds a
+// trial. The measurements keep their switched-off state and the catalogue is never written.
 
 #include <cstdint>
 #include <string>

@@ -56,8 +56,10 @@ void AddRecord(CPlanNetwork& network, const CRecordPoints& points, CMeasureRecor
             if (!points.InCatalog(record.m_strName1) || !points.InCatalog(record.m_strName2) ||
                 !points.InCatalog(record.m_strName3))
                 return;
-            CNetPoint* back = points.Enter(record.m_strName1);
+            // The vertex is the angle's station: it enters before the points it sights, as the
+            // station of a set of directions does.
             CNetPoint* vertex = points.Enter(record.m_strName2);
+            CNetPoint* back = points.Enter(record.m_strName1);
             CNetPoint* fore = points.Enter(record.m_strName3);
             if (back == vertex || fore == vertex) return;
             network.AddAngle(back, vertex, fore, record.m_dValue, record.m_dError);

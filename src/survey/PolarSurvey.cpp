@@ -15,6 +15,13 @@ double Radians(const CAngleValue& angle) {
     return normalised.ToRadians();
 }
 
+// Stores a computed angle; a non-finite one (a zero distance, a division by zero) is kept as
+// an undefined angle rather than as the 0 deg SetRadians would make of it.
+void StoreRadians(CAngleValue& angle, double radians) {
+    if (std::isfinite(radians)) angle.SetRadians(radians);
+    else angle.SetUndefined();
+}
+
 // The working quantities of one reading at one station.
 class CReadingComputer {
 public:
@@ -32,11 +39,11 @@ public:
     // v = arcsin(dH / distance) + MO stored into B; nu = v - MO.
     void BFromHeightDifference(double distance) {
         const double v = std::asin(m_Reading.m_dDH / distance) + m_dMO;
-        m_Reading.m_angB.SetRadians(v);
+        StoreRadians(m_Reading.m_angB, v);
         m_dNu = v - m_dMO;
     }
-    void AFromR() { m_Reading.m_angA.SetRadians(Radians(m_Reading.m_angR) + m_Station.m_dLimbZero); }
-    void RFromA() { m_Reading.m_angR.SetRadians(Radians(m_Reading.m_angA) - m_Station.m_dLimbZero); }
+    void AFromR() { StoreRadians(m_Reading.m_angA, Radians(m_Reading.m_angR) + m_Station.m_dLimbZero); }
+    void RFromA() { StoreRadians(m_Reading.m_angR, Radians(m_Reading.m_angA) - m_Station.m_dLimbZero); }
     void SAndDFromL() {
         const double c = std::cos(m_dNu);
         m_Reading.m_dS = m_bInclined ? m_dK * m_Reading.m_dL * c * c : m_dK * m_Reading.m_dL;
@@ -70,7 +77,7 @@ public:
         m_Reading.m_dS = std::sqrt(dx * dx + dy * dy);
         double a = std::asin(dy / m_Reading.m_dS);
         if (m_Reading.m_dX < m_Station.m_dX) a = angle::kHalfTurn - a;
-        m_Reading.m_angA.SetRadians(a);
+        StoreRadians(m_Reading.m_angA, a);
     }
 
     void Run(uint32_t format) {
@@ -104,7 +111,7 @@ public:
             SAndAFromPosition(); RFromA();
             m_Reading.m_dDH = m_Reading.m_dH - m_Station.m_dHorizon + m_Reading.m_dV;
             const double v = std::atan(m_Reading.m_dDH / m_Reading.m_dS) + m_dMO;
-            m_Reading.m_angB.SetRadians(v);
+            StoreRadians(m_Reading.m_angB, v);
             m_dNu = v - m_dMO;
             LAndDFromS();
             break;

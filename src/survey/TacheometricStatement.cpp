@@ -33,9 +33,14 @@ std::string AngleText(const std::string& fa, const CAngleValue& angle, bool seco
     return Format(fa, angle.m_nDegrees, angle.m_nMinutes + angle.m_dSeconds * kMinutesPerSecond);
 }
 
-// The arguments of one angle column of a row (degrees, then P's values).
+// The arguments of one angle column of a row (degrees, then P's values); blanks for an angle
+// that does not exist, so that no believable direction or circle reading is shown.
 void AddAngleArgs(std::vector<CFormatArg>& args, const CAngleValue& stored, bool seconds) {
     const CAngleValue angle(stored);
+    if (!angle.IsDefined()) {
+        args.insert(args.end(), seconds ? 3 : 2, CFormatArg(kBlankValue));
+        return;
+    }
     args.emplace_back(angle.m_nDegrees);
     if (seconds) {
         args.emplace_back(static_cast<int>(angle.m_nMinutes));

@@ -155,7 +155,6 @@ TEST_F(CliTest, HeightsNetworksThatCannotBeAdjusted) {
         std::string m_strMessage;
     };
     const CCase cases[] = {
-        {"<HT 1\r\nRp1 700 1\r\nP 0 0\r\n", "Высотная сеть не может быть уравнена: нет избыточных измерений."},
         {"<HT 1\r\nRp1 700 1\r\nP 0 0\r\n<HT 1\r\nRp2 -1490 1\r\nP 0 0\r\n<HT 1\r\nI 10 1\r\nQ 0 0\r\n"
          "<HT 1\r\nQ -11 1\r\nI 0 0\r\n",
          "Высотная сеть не может быть уравнена: не определяются пункты: "},
@@ -178,9 +177,25 @@ TEST_F(CliTest, HeightsNetworksThatCannotBeAdjusted) {
     // The undetermined pair is named in full.
     const fs::path project = m_Dir / "bad.tvb";
     WriteText(project, Utf8ToCp1251("TVB V5.0\r\nНивелир\r\n" + Points() + "Q # # 5 # 11\r\n<HG Сеть 1\r\n" +
-                                    cases[1].m_strLines));
+                                    cases[0].m_strLines));
     const std::string err = Run({"heights-adjust", project.string()}).m_strErr;
     EXPECT_TRUE(err.ends_with("пункты: I, Q.\n") || err.ends_with("пункты: Q, I.\n")) << err;
+}
+
+// One line from Rp1 through I to P: the heights are determined, the unit weight error is not.
+TEST_F(CliTest, HeightsAdjustWritesTheHeightsOfAHangingLine) {
+    const fs::path project = m_Dir / "hanging.tvb";
+    WriteText(project, Utf8ToCp1251("TVB V5.0\r\nНивелир\r\n" + Points() + "<HG Ход 1\r\n" +
+                                    "<HT 1\r\nRp1 700 1\r\nI 805 1\r\nP 0 0\r\n"));
+    const fs::path result = m_Dir / "out.tvb";
+    CRun run = Run({"heights-adjust", project.string(), "-o", result.string()});
+    ASSERT_EQ(run.m_nExit, 0) << run.m_strErr;
+    EXPECT_EQ(run.m_strErr,
+              "Результат уравнивания: Ошибка единицы веса: не определяется (нет избыточных измерений)\n");
+    EXPECT_NE(run.m_strOut.find("Ошибка единицы веса: не определяется (нет избыточных измерений)."), std::string::npos);
+    auto heights = Heights(Run({"points", result.string()}).m_strOut);
+    EXPECT_NEAR(heights["I"].first, 100.7, 1e-9);
+    EXPECT_NEAR(heights["P"].first, 101.505, 1e-9);
 }
 
 TEST_F(CliTest, HeightsApproxNamesTheUnreachedPoints) {

@@ -50,6 +50,29 @@ TEST_F(CliTest, RouteThroughDesignPointsGetsItsChainages) {
     EXPECT_EQ(Run({"route", project.string()}).m_nExit, 2);
 }
 
+// A name that is not a design point would become a route point that reopens at (0, 0): the
+// command is refused with a message and the project is left as it was.
+TEST_F(CliTest, RouteRefusesNamesThatAreNotDesignPoints) {
+    fs::path project = m_Dir / "square.tvb";
+    WriteText(project, SquareProject());
+    const struct {
+        const char* m_szPoints;
+        const char* m_szUnknown;
+    } cases[] = {
+        {"NOPE", "NOPE"},
+        {"Д1,NOPE,Д3", "NOPE"},
+        {"Д1,Д2,A", "A"},  // a control point is not a design point
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_szPoints);
+        CRun run = Run({"route", project.string(), "--points", c.m_szPoints, "--in-place"});
+        EXPECT_EQ(run.m_nExit, 2);
+        EXPECT_EQ(run.m_strOut, "");
+        EXPECT_EQ(run.m_strErr, std::string("tav-cli: the project has no design point ") + c.m_szUnknown + "\n");
+        EXPECT_EQ(ReadText(project), SquareProject());
+    }
+}
+
 TEST_F(CliTest, StakeOutFromTheNearestControlPoint) {
     fs::path project = m_Dir / "square.tvb";
     fs::path result = m_Dir / "stakeout.tvb";

@@ -190,4 +190,70 @@ TEST(FormatAngleText, UnnormalisedMembersReadBackAsTheirNormalisedCopy) {
     }
 }
 
+// A vertical angle reduces a distance by its whole degrees and minutes. Read as an ordinary
+// angle, -2,30,15 would become 357 deg 29' 45" and lose a minute on the way back (-2 deg 31');
+// it keeps its sign and its degrees and minutes instead.
+TEST(ParseVerticalAngle, Table) {
+    const struct {
+        const char* m_szText;
+        CVerticalAngle m_Expected;
+    } cases[] = {
+        {"", {0, 0}},
+        {"#", {0, 0}},
+        {"2,30,45", {2, 30}},
+        {"-2,30", {-2, 30}},
+        {"-2,30,15", {-2, 30}},
+        {"-2,30.9", {-2, 30}},
+        {"-0,30,15", {0, -30}},
+        {"-0,30", {0, -30}},
+        {"-0,0,15", {0, 0}},
+        {"-2.75", {-2, 0}},
+        {"-12,", {-12, 0}},
+        {"357,30", {357, 30}},
+        {"370,75", {370, 75}},
+        {"2,-30", {2, 30}},
+        {"-1000", {-1000, 0}},
+        {"-99999999999", {-2147483647, 0}},
+        {"abc", {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_szText);
+        EXPECT_EQ(ParseVerticalAngle(c.m_szText), c.m_Expected);
+    }
+}
+
+TEST(FormatVerticalAngle, TheSignGoesInFrontAndReadsBack) {
+    const struct {
+        CVerticalAngle m_Angle;
+        const char* m_szText;
+        CVerticalAngle m_ReadBack;
+    } cases[] = {
+        {{2, 30}, "2,30", {2, 30}},
+        {{-2, 30}, "-2,30", {-2, 30}},
+        {{0, -30}, "-0,30", {0, -30}},
+        {{0, 0}, "0,0", {0, 0}},
+        {{357, 30}, "357,30", {357, 30}},
+        {{-2, -30}, "-2,30", {-2, 30}},
+        {{2, -30}, "2,30", {2, 30}},
+        {{INT32_MIN, 0}, "-2147483648,0", {-2147483647, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_szText);
+        EXPECT_EQ(FormatVerticalAngle(c.m_Angle), c.m_szText);
+        const CVerticalAngle back = ParseVerticalAngle(c.m_szText);
+        EXPECT_EQ(back, c.m_ReadBack);
+        EXPECT_EQ(back.IsNegative(), c.m_Angle.IsNegative());
+    }
+}
+
+TEST(VerticalAngle, TheSignSitsOnTheMinutesOnlyWithoutDegrees) {
+    EXPECT_TRUE((CVerticalAngle{-2, 30}).IsNegative());
+    EXPECT_TRUE((CVerticalAngle{0, -30}).IsNegative());
+    EXPECT_FALSE((CVerticalAngle{0, 30}).IsNegative());
+    EXPECT_FALSE((CVerticalAngle{0, 0}).IsNegative());
+    EXPECT_DOUBLE_EQ((CVerticalAngle{-2, 30}).ToRadians(), -2.5 * 3.141592653589793 / 180.0);
+    EXPECT_DOUBLE_EQ((CVerticalAngle{0, -30}).ToRadians(), -0.5 * 3.141592653589793 / 180.0);
+    EXPECT_DOUBLE_EQ((CVerticalAngle{2, 30}).ToRadians(), 2.5 * 3.141592653589793 / 180.0);
+}
+
 }  // namespace

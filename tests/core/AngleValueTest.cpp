@@ -139,6 +139,26 @@ TEST(AngleValue, NonFiniteRadiansGiveZero) {
     }
 }
 
+// An angle that does not exist stays so through copies (which normalise) and gives
+// non-finite radians, so that whatever is computed from it has no value either.
+TEST(AngleValue, AnUndefinedAngleStaysUndefined) {
+    CAngleValue angle;
+    angle.SetDms(10, 20, 30);
+    EXPECT_TRUE(angle.IsDefined());
+    angle.SetUndefined();
+    EXPECT_FALSE(angle.IsDefined());
+    EXPECT_EQ(angle.m_nDegrees, 0);
+    EXPECT_EQ(angle.m_nMinutes, 0);
+    const CAngleValue copy(angle);
+    EXPECT_FALSE(copy.IsDefined());
+    EXPECT_FALSE(std::isfinite(copy.ToRadians()));
+    CAngleValue assigned;
+    assigned = angle;
+    EXPECT_FALSE(assigned.IsDefined());
+    assigned.SetRadians(1.0);
+    EXPECT_TRUE(assigned.IsDefined());
+}
+
 TEST(AngleValue, RadiansRoundTrip) {
     for (int tenths = 0; tenths < 3600; tenths += 7) {
         const double radians = tenths * 0.1 * kRadPerDegree + 1e-7;

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -87,6 +88,18 @@ TEST(Format, NumericKindsConvertAmongThemselves) {
     EXPECT_EQ(Format("%d", -1e30), "-9223372036854775808");
     EXPECT_EQ(Format("%d", std::numeric_limits<double>::quiet_NaN()), "0");
     EXPECT_EQ(Format("%*d|", 3.0, 1), "  1|");
+}
+
+// A value that does not exist leaves its cell blank at the conversion's width, whatever the
+// conversion; the rules between the cells stay.
+TEST(Format, BlankValuesFillTheirWidthWithBlanks) {
+    EXPECT_EQ(Format("|%7.2lf |", kBlankValue), "|        |");
+    EXPECT_EQ(Format("|%4d | %2d | %2d |", kBlankValue, kBlankValue, kBlankValue), "|     |    |    |");
+    EXPECT_EQ(Format("[%-5s][%3c][%x]", kBlankValue, kBlankValue, kBlankValue), "[     ][   ][]");
+    EXPECT_EQ(Format("%d %5.1lf %d", 1, kBlankValue, 2), "1       2");
+    EXPECT_EQ(Format("%5.1lf|%5.1lf", std::optional<double>(2.25), std::optional<double>()), "  2.2|     ");
+    EXPECT_EQ(Format("100%% %d", kBlankValue), "100% ");
+    EXPECT_THROW(Format("%*d", kBlankValue, 1), std::invalid_argument);
 }
 
 TEST(Format, ExtraArgumentsAreIgnored) {

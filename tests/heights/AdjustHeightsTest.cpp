@@ -5,6 +5,7 @@
 
 #include <Eigen/Dense>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -236,6 +237,68 @@ TEST(AdjustHeights, InnerPointsAndEndPointsAfterTheAdjustment) {
     EXPECT_EQ(Flags(object, "A"), kInitial);
 }
 
+// Lines hanging from one benchmark determine their heights but have no redundant line: the
+// heights, the task state and the statements are written, and the unit weight error, which has
+// no value, is told in words (never as a number, never as a non-finite one).
+TEST(AdjustHeights, HangingLinesAreAdjustedWithoutAUnitWeightError) {
+    const std::string inWords = "Ошибка единицы веса: не определяется (нет избыточных измерений)";
+    CSurveyObject object;
+    AddPoint(object, "A", 100.0, kInitial);
+    AddPoint(object, "P", 0.0);
+    AddPoint(object, "B", 0.0);
+    AddPoint(object, "C", 0.0);
+    CHeightTask& task = AddTask(object, "", 1);
+    AddLine(task, {{"A", 1250, 1.0}, {"P", -250, 1.0}, {"B", 0, 0.0}});
+    AddLine(task, {{"B", 500, 2.0}, {"C", 0, 0.0}});
+    CIconPrompt prompt;
+    CRecordingSink report;
+    ASSERT_EQ(AdjustHeights(object, 1, 1, prompt, report), 0);
+    EXPECT_EQ(task.m_nTaskFlag, 2);
+    EXPECT_NEAR(H(object, "B"), 101.0, 1e-12);
+    EXPECT_NEAR(H(object, "P"), 101.25, 1e-12);
+    EXPECT_NEAR(H(object, "C"), 101.5, 1e-12);
+    EXPECT_EQ(Flags(object, "P"), kHeightGiven);
+    ASSERT_EQ(prompt.m_Entries.size(), 1u);
+    EXPECT_EQ(prompt.m_Entries[0].m_strText, inWords);
+    EXPECT_EQ(prompt.m_Entries[0].m_strCaption, "Результат уравнивания");
+    EXPECT_EQ(prompt.m_Icons[0], EPromptIcon::Information);
+
+    const std::vector<std::string>& lines = report.m_Lines.GetLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), inWords + "."), lines.end());
+    std::vector<std::string> rows;
+    std::vector<std::string> titles;
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+        EXPECT_EQ(line.find("inf"), std::string::npos) << line;
+        if (line.rfind("|  1|", 0) == 0 || line.rfind("|  2|", 0) == 0) rows.push_back(line);
+        if (line.find("ход: ") != std::string::npos) titles.push_back(line);
+    }
+    // The line errors and the adjusted mean errors are mu times something: their cells stay blank.
+    ASSERT_EQ(rows.size(), 2u);
+    for (const std::string& row : rows) EXPECT_TRUE(row.ends_with("|        |")) << row;
+    ASSERT_EQ(titles.size(), 2u);
+    for (const std::string& title : titles) EXPECT_TRUE(title.ends_with("М урав. =         ")) << title;
+}
+
+TEST(SolveHeightNet, WithoutARedundantLineTheUnitWeightErrorHasNoValue) {
+    CSurveyObject object;
+    AddPoint(object, "A", 100.0, kInitial);
+    AddPoint(object, "P", 0.0);
+    CHeightTask& task = AddTask(object, "", 1);
+    AddLine(task, {{"A", 1000, 1.0}, {"P", 0, 0.0}});
+    auto network = BuildHeightNet(object, 1, 1);
+    CHeightSolveFailure failure;
+    ASSERT_EQ(SolveHeightNet(*network, failure), EHeightSolveResult::Done) << failure.m_strReason;
+    EXPECT_FALSE(network->UnitWeightError().has_value());
+    EXPECT_NEAR(network->FindNode("P")->m_dH, 101.0, 1e-12);
+    // A second line gives mu a value.
+    AddLine(task, {{"P", -1002, 1.0}, {"A", 0, 0.0}});
+    network = BuildHeightNet(object, 1, 1);
+    ASSERT_EQ(SolveHeightNet(*network, failure), EHeightSolveResult::Done) << failure.m_strReason;
+    ASSERT_TRUE(network->UnitWeightError().has_value());
+    EXPECT_NEAR(*network->UnitWeightError(), 1000.0 * std::sqrt(2 * 0.001 * 0.001 / 1.0), 1e-9);
+}
+
 struct CQuestionCase {
     const char* m_pName;
     std::vector<uint16_t> m_States;
@@ -348,12 +411,6 @@ struct CRefusalCase {
 };
 
 const CRefusalCase kRefusalCases[] = {
-    {"one line to one new point: as many unknowns as lines",
-     [](CSurveyObject& o, CHeightTask& t) {
-         AddPoint(o, "P", 5.0);
-         AddLine(t, {{"A", 1000, 1.0}, {"P", 0, 0.0}});
-     },
-     "Высотная сеть не может быть уравнена: нет избыточных измерений."},
     {"a task without lines",
      [](CSurveyObject&, CHeightTask&) {},
      "Высотная сеть не может быть уравнена: нет избыточных измерений."},

@@ -24,6 +24,9 @@
 // point "Гр 12" that keeps its height, and a last section with the default length 1.0, which
 // counts in L but is not distributed (so that line's point rows do not end on the adjusted end
 // height). The set-ups case is class IV: its first line of 4 set-ups has the tolerance 10.000.
+// The hanging case has as many lines as new points: "Ошибка единицы веса: не определяется (нет
+// избыточных измерений)." stands for the mu line, the line errors ("M хода", 7 blanks) and the
+// adjusted mean errors ("М урав. =" and 8 blanks) are blank, and every misclosure is 0.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -81,6 +84,20 @@ void SetUpsNetwork(CSurveyObject& object) {
     object.m_HeightTasks.m_nSectionMeasure = 1;
 }
 
+// Lines hanging from a benchmark, a chain with a branch: as many lines as new points, so the
+// heights are determined but the unit weight error is not; the cells that are multiples of it
+// stay blank.
+void HangingNetwork(CSurveyObject& object) {
+    object.m_strName = "Висячие ходы";
+    AddPoint(object, "Рп3", 150.0, kInitial);
+    for (const char* name : {"Т1", "Т2", "Т3", "Т4", "а", "б", "в", "г"}) AddPoint(object, name, 0.0);
+    CHeightTask& task = AddTask(object, "Ходы на площадку", 1);
+    AddLine(task, {{"Рп3", 1520.0, 0.8}, {"а", -310.0, 0.6}, {"Т1", 0.0, 0.0}});
+    AddLine(task, {{"Т1", 442.0, 1.3}, {"б", 18.0, 0.4}, {"Т2", 0.0, 0.0}}, 2.0);
+    AddLine(task, {{"Т2", -1205.0, 0.9}, {"в", -77.0, 1.1}, {"Т3", 0.0, 0.0}});
+    AddLine(task, {{"Т4", 634.0, 0.5}, {"г", 251.0, 0.7}, {"Т1", 0.0, 0.0}});
+}
+
 struct CGoldenCase {
     const char* m_pName;
     std::function<void(CSurveyObject&)> m_Build;
@@ -90,6 +107,7 @@ struct CGoldenCase {
 const CGoldenCase kGoldenCases[] = {
     {"lengths_class2", LengthsNetwork, 2},
     {"setups_class4", SetUpsNetwork, 1},
+    {"hanging_lines", HangingNetwork, 1},
 };
 
 std::string Report(const CGoldenCase& c, CRecordingSink& report) {
@@ -216,7 +234,8 @@ TEST(HeightStatements, MisclosureRowValues) {
     EXPECT_NEAR(rows[2].m_dComputed, 2.0, 1e-12);
     EXPECT_EQ(rows[2].m_dLineError, 0.0);
     EXPECT_GT(rows[0].m_dLineError, 0.0);
-    EXPECT_NEAR(rows[0].m_dLineError, network->m_dMu * std::sqrt(2.0), 1e-9);  // Q_PP = 1 / (0.25 + 0.25)
+    ASSERT_TRUE(rows[0].m_dLineError.has_value());
+    EXPECT_NEAR(*rows[0].m_dLineError, network->m_dMu * std::sqrt(2.0), 1e-9);  // Q_PP = 1 / (0.25 + 0.25)
 }
 
 }  // namespace

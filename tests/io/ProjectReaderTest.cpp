@@ -477,10 +477,10 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(d.m_VerticalAngle, (CVerticalAngle{2, 30}));
                         EXPECT_NEAR(d.m_dHorizontal, 100.0 * std::cos(2.5 * kPi / 180.0), 1e-12);
                     }},
-        CRecordCase{"NegativeVerticalAngleIsNormalised", "<GS A\nB 0 100 -2,30\n",
+        CRecordCase{"NegativeVerticalAngleKeepsItsSign", "<GS A\nB 0 100 -2,30\n",
                     [](const CSurveyObject& o) {
                         const CDistanceMeasurement& d = o.m_PlanTasks[0].m_Stations[0].m_Observations[0].m_Distance;
-                        EXPECT_EQ(d.m_VerticalAngle, (CVerticalAngle{357, 30}));
+                        EXPECT_EQ(d.m_VerticalAngle, (CVerticalAngle{-2, 30}));
                         EXPECT_NEAR(d.m_dHorizontal, 100.0 * std::cos(2.5 * kPi / 180.0), 1e-12);
                     }},
         CRecordCase{"StationIdsInStateWords", "<GS A\nT1 0\n<GS B\nT2 0 5 # # # # 0100\n",
@@ -545,6 +545,33 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const CSurveyObject& o) {
                         EXPECT_EQ(o.m_PlanTasks[0].m_Traverses[0].m_Points.size(), 1u);
                     }}));
+
+// Normalised into the turn, -2,30,15 became 357 deg 29' 45" and reduced the distance by
+// -2 deg 31' (12.7 mm over a kilometre); -0,30 lost its sign. A vertical angle keeps its sign
+// and its degrees and minutes, in station rows (field 3) and traverse rows (field 4) alike.
+TEST(ProjectVerticalAngles, KeepTheirSignAndDropTheirSeconds) {
+    const struct {
+        const char* m_pszBody;
+        CVerticalAngle m_Expected;
+        double m_dDegrees;  // the angle by which the 1000 m are reduced
+    } cases[] = {
+        {"<GS A\nB 0 1000 -2,30,15\n", {-2, 30}, 2.5},
+        {"<GS A\nB 0 1000 -0,30,15\n", {0, -30}, 0.5},
+        {"<GS A\nB 0 1000 2,30,45\n", {2, 30}, 2.5},
+        {"<GT\nA # # 1000 -2,30,15\n", {-2, 30}, 2.5},
+        {"<GT\nA # # 1000 -0,30,15\n", {0, -30}, 0.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_pszBody);
+        std::unique_ptr<CSurveyObject> object = ReadBody(c.m_pszBody);
+        ASSERT_NE(object, nullptr);
+        const CPlanTask& task = object->m_PlanTasks[0];
+        const CDistanceMeasurement& d = task.m_Stations.IsEmpty() ? task.m_Traverses[0].m_Points[0].m_Distance
+                                                                  : task.m_Stations[0].m_Observations[0].m_Distance;
+        EXPECT_EQ(d.m_VerticalAngle, c.m_Expected);
+        EXPECT_NEAR(d.m_dHorizontal, 1000.0 * std::cos(c.m_dDegrees * kPi / 180.0), 1e-9);
+    }
+}
 
 // Height networks.
 INSTANTIATE_TEST_SUITE_P(

@@ -280,6 +280,34 @@ TEST(ProjectFileWriting, ReadingsKeepTheFormatsTheFileCanExpress) {
     }
 }
 
+// A circle reading or direction angle that does not exist (a reading with L = 0, or on top of
+// its station) is written "#" like a non-finite number, not as a believable "0,0,0".
+TEST(ProjectFileWriting, AnglesThatDoNotExistAreWrittenAsNoValue) {
+    CSurveyObject object;
+    CPolarStation* station = object.m_PolarSurvey.Add(std::make_unique<CPolarStation>());
+    station->m_strName = "Ст";
+    CPolarReading reading;
+    reading.m_strName = "101";
+    reading.m_nFormat = 1;
+    reading.m_strCode = "0101";
+    reading.m_angR.SetDms(10, 20, 30.5);
+    reading.m_dD = std::numeric_limits<double>::quiet_NaN();
+    reading.m_dL = 0.0;
+    reading.m_dV = 1.5;
+    reading.m_angB.SetUndefined();
+    reading.m_dDH = 2.0;
+    reading.m_angA.SetUndefined();
+    reading.m_dS = reading.m_dX = reading.m_dY = std::numeric_limits<double>::quiet_NaN();
+    reading.m_dH = 151.75;
+    station->m_Readings.push_back(reading);
+    EXPECT_EQ(LineStartingWith(object, "101 "), "101 10,20,30.5 # 1.5 # 0101 2 0 # # # # # # 151.75");
+    std::unique_ptr<CSurveyObject> back = WriteAndRead(object);
+    ASSERT_NE(back, nullptr);
+    const CPolarReading& read = back->m_PolarSurvey[0].m_Readings[0];
+    EXPECT_EQ(read.m_angR, reading.m_angR);
+    EXPECT_EQ(read.m_angB, CAngleValue());
+}
+
 TEST(ProjectFileWriting, PerpendicularPointsKeepTheirFormat) {
     CSurveyObject object;
     CPerpTask* task = object.m_PerpSurvey.Add(std::make_unique<CPerpTask>());
@@ -307,18 +335,30 @@ TEST(ProjectFileWriting, PerpendicularPointsKeepTheirFormat) {
     EXPECT_EQ(back->m_PerpSurvey[0].m_Points[1].m_dX, 100.0);
 }
 
-TEST(ProjectFileWriting, OnlyReductionByAVerticalAngleIsCarried) {
-    CSurveyObject object;
+// A station S in a new task of the object.
+CStation& AddStationS(CSurveyObject& object) {
     CStation* station =
         object.m_PlanTasks.Add(std::make_unique<CPlanTask>())->m_Stations.Add(std::make_unique<CStation>());
     station->m_strName = "S";
-    CObservation byAngle;
-    byAngle.m_strTarget = "A";
-    byAngle.m_bHasDistance = true;
-    byAngle.m_Distance.m_dSlope = 100.0;
-    byAngle.m_Distance.m_bReduce = 1;
-    byAngle.m_Distance.m_VerticalAngle = {3, 15};
-    byAngle.m_Distance.Reduce();
+    return *station;
+}
+
+// An observation of a distance reduced by a vertical angle.
+CObservation ReducedByVerticalAngle(const std::string& target, double slope, CVerticalAngle angle) {
+    CObservation observation;
+    observation.m_strTarget = target;
+    observation.m_bHasDistance = true;
+    observation.m_Distance.m_dSlope = slope;
+    observation.m_Distance.m_bReduce = 1;
+    observation.m_Distance.m_VerticalAngle = angle;
+    observation.m_Distance.Reduce();
+    return observation;
+}
+
+TEST(ProjectFileWriting, OnlyReductionByAVerticalAngleIsCarried) {
+    CSurveyObject object;
+    CStation* station = &AddStationS(object);
+    const CObservation byAngle = ReducedByVerticalAngle("A", 100.0, {3, 15});
     CObservation byHeights = byAngle;
     byHeights.m_strTarget = "B";
     byHeights.m_Distance.m_nReduction = CDistanceMeasurement::kFromHeights;
@@ -334,6 +374,31 @@ TEST(ProjectFileWriting, OnlyReductionByAVerticalAngleIsCarried) {
     EXPECT_EQ(distance.m_dHorizontal, byAngle.m_Distance.m_dHorizontal);
     EXPECT_EQ(read.m_Observations[1].m_Distance.m_bReduce, 0);
     EXPECT_EQ(read.m_Observations[1].m_Distance.m_dHorizontal, 100.0);
+}
+
+// A negative vertical angle is written with its sign in front, also when it has no whole
+// degrees, and reads back as the same angle and the same horizontal length.
+TEST(ProjectFileWriting, NegativeVerticalAnglesReadBackWithTheirSign) {
+    const struct {
+        CVerticalAngle m_Angle;
+        const char* m_szLine;
+    } cases[] = {
+        {{-2, 30}, "A 0,0,0 1000 -2,30 0.01 # 10 0000"},
+        {{0, -30}, "A 0,0,0 1000 -0,30 0.01 # 10 0000"},
+        {{0, 30}, "A 0,0,0 1000 0,30 0.01 # 10 0000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_szLine);
+        CSurveyObject object;
+        const CObservation observation = ReducedByVerticalAngle("A", 1000.0, c.m_Angle);
+        AddStationS(object).m_Observations = {observation};
+        EXPECT_EQ(LineStartingWith(object, "A "), c.m_szLine);
+        std::unique_ptr<CSurveyObject> back = WriteAndRead(object);
+        ASSERT_NE(back, nullptr);
+        const CDistanceMeasurement& distance = back->m_PlanTasks[0].m_Stations[0].m_Observations[0].m_Distance;
+        EXPECT_EQ(distance.m_VerticalAngle, c.m_Angle);
+        EXPECT_EQ(distance.m_dHorizontal, observation.m_Distance.m_dHorizontal);
+    }
 }
 
 TEST(ProjectFileWriting, KeepsTheCatalogueWalkOrder) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -365,11 +366,96 @@ TEST_F(BlunderSearch, MeasurementSwitchedOffBeforeIsNotTriedAndStaysOff) {
         EXPECT_NE(line.rfind("C, ^(", 0), 0u) << line;
         EXPECT_NE(line.rfind("P, A, |", 0), 0u) << line;
     }
-    // The distances header stays: the set has distances, though none is tried.
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Отключение измеренных расстояний:"), lines.end());
+    // The only distance is off: the section has no trial, so it has no header either.
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Отключение измеренных расстояний:"), 0);
     EXPECT_EQ(StateWords(m_Project.m_Object), before);
     EXPECT_TRUE(IsSwitchedOff(toC.m_nDirectionState));
     EXPECT_TRUE(IsSwitchedOff(toA.m_Distance.m_nState));
+}
+
+// A section is written only when it has a trial: its header (and a station's line) never
+// stands alone over no rows, whatever kind of measurement the section holds.
+struct CSectionCase {
+    const char* m_szWhat;
+    std::function<void(CTestProject&)> m_Build;
+    std::vector<std::string> m_Heads;  // the lines of the listing that are not trial rows
+};
+
+void ThreeDirectionsAtP(CTestProject& project) {
+    project.Initial("A", {1000, 1000});
+    project.Initial("B", {1000, 1600});
+    project.Initial("C", {1500, 1600});
+    project.Unknown("P", {1210, 1280}, {1210, 1280});
+    CPlanTask& task = project.Task();
+    task.m_strName = "Станция P";
+    task.m_nStatus = 1;
+    project.Station(task, "P", 0.3, {"A", "B", "C"});
+}
+
+CStation& FirstStation(CTestProject& project) { return *project.m_Object.m_PlanTasks.begin()->m_Stations.begin(); }
+
+const CSectionCase kSectionCases[] = {
+    {"one station of three directions and nothing else",
+     ThreeDirectionsAtP,
+     {"Задача 1: Станция P", "Отключение направлений:", "Станция: P"}},
+    {"a distance and a direction angle that are switched off",
+     [](CTestProject& project) {
+         ThreeDirectionsAtP(project);
+         CStation& station = FirstStation(project);
+         project.StationDistance(station, "A");
+         project.StationAzimuth(station, "B");
+         station.m_Observations[0].m_Distance.m_nState |= 0x01;
+         station.m_Observations[1].m_nAzimuthState |= 0x01;
+     },
+     {"Задача 1: Станция P", "Отключение направлений:", "Станция: P"}},
+    {"a traverse whose angle is switched off but whose leg is not",
+     [](CTestProject& project) {
+         ThreeDirectionsAtP(project);
+         CPlanTask& task = *project.m_Object.m_PlanTasks.begin();
+         CTraverse& traverse = project.Traverse(task, {"A", "P", "C"});
+         traverse.m_Points[1].m_nAngleState |= 0x01;
+         traverse.m_Points[1].m_bHasDistance = false;
+     },
+     {"Задача 1: Станция P", "Отключение измеренных расстояний:", "Отключение направлений:", "Станция: P"}},
+    {"a station whose directions are all switched off, beside one that has live ones",
+     [](CTestProject& project) {
+         ThreeDirectionsAtP(project);
+         CPlanTask& task = *project.m_Object.m_PlanTasks.begin();
+         CStation& dead = project.Station(task, "A", 0.1, {"B", "C"});
+         for (CObservation& observation : dead.m_Observations) observation.m_nDirectionState |= 0x01;
+     },
+     {"Задача 1: Станция P", "Отключение направлений:", "Станция: P"}},
+    {"only switched-off directions",
+     [](CTestProject& project) {
+         ThreeDirectionsAtP(project);
+         for (CObservation& observation : FirstStation(project).m_Observations) observation.m_nDirectionState |= 0x01;
+     },
+     {"Задача 1: Станция P"}},
+};
+
+TEST(BlunderSearchSections, ASectionWithoutTrialsIsLeftOut) {
+    for (const CSectionCase& c : kSectionCases) {
+        SCOPED_TRACE(c.m_szWhat);
+        CTestProject project;
+        project.m_Object.m_strName = "Разделы";
+        c.m_Build(project);
+        CRecordingPrompt prompt;
+        prompt.m_Answers = {EPromptAnswer::No};
+        CReportText report;
+        ASSERT_EQ(SearchPlanBlunders(project.m_Object, 1, 1, prompt, report), 0);
+        std::vector<std::string> heads;
+        size_t rows = 0;
+        const std::vector<std::string>& lines = report.GetLines();
+        const auto best = std::find(lines.begin(), lines.end(),
+                                    " Минимальное значение единицы веса получено при отключении измерения:");
+        ASSERT_NE(best, lines.end());
+        for (auto line = lines.begin() + 1; line != best; ++line) {
+            if (line->find("    - ") != std::string::npos) ++rows;
+            else heads.push_back(*line);
+        }
+        EXPECT_EQ(heads, c.m_Heads);
+        EXPECT_EQ(rows > 0, c.m_Heads.size() > 1);
+    }
 }
 
 TEST_F(BlunderSearch, StopsWhenProgressSaysSoAndRestoresEveryMeasurement) {
@@ -470,6 +556,10 @@ TEST(BlunderDescription, FollowsTheRoundingSettings) {
     byAngle.m_bReduce = 1;
     byAngle.m_nReduction = CDistanceMeasurement::kFromVerticalAngle;
     byAngle.m_VerticalAngle = {2, 30};
+    CDistanceMeasurement byNegativeAngle = byAngle;
+    byNegativeAngle.m_VerticalAngle = {-2, 30};
+    CDistanceMeasurement byNegativeMinutes = byAngle;
+    byNegativeMinutes.m_VerticalAngle = {0, -30};
     CDistanceMeasurement byHeights = byAngle;
     byHeights.m_nReduction = CDistanceMeasurement::kFromHeights;
     byHeights.m_dReduction1 = 10.5;
@@ -487,6 +577,10 @@ TEST(BlunderDescription, FollowsTheRoundingSettings) {
         {&plain, &dm, "A, B, |123.457| ~0.010 ,Светодальномер"},
         {&byAngle, &dm, "A, B, |123.457|, {^2,30.0} ~0.010 ,Светодальномер"},
         {&byAngle, &dms, "A, B, |123.46|, {^2,30,0} ~0.01 ,Светодальномер"},
+        {&byNegativeAngle, &dm, "A, B, |123.457|, {^-2,30.0} ~0.010 ,Светодальномер"},
+        // Below a degree the sign stays in front, not on the minutes.
+        {&byNegativeMinutes, &dm, "A, B, |123.457|, {^-0,30.0} ~0.010 ,Светодальномер"},
+        {&byNegativeMinutes, &dms, "A, B, |123.46|, {^-0,30,0} ~0.01 ,Светодальномер"},
         {&byHeights, &dms, "A, B, |123.46|, {10.50,12.25} ~0.01 ,Мерная лента"},
         {&byDifference, &dm, "A, B, |123.457|, {-1.234} ~0.010 ,Светодальномер"},
     };

@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "core/NameText.h"
+#include "model/ObjectSettings.h"
 #include "model/SurveyObject.h"
 #include "planar/MeasureList.h"
 #include "planar/NetworkTestModel.h"
 #include "planar/PlanComputations.h"
 #include "planar/PlanNetwork.h"
+#include "planar/PlanStatements.h"
+#include "report/ReportText.h"
 
 using namespace net_test;
 
@@ -42,11 +46,7 @@ TEST(NetworkBuilder, MeasurementsEnterAsSidesStationsAndAngles) {
     Observe(station, "A", {0, 0, 0});
     ObserveDistance(station, "B", 150.0, 0.02).m_Direction.SetDms(45, 30, 0);
     ObserveAzimuth(station, "Q", {30, 0, 0}, 8.0);
-    CTraverse& traverse = AddTraverse(task);
-    AddTraversePoint(traverse, "A");
-    AddTraversePoint(traverse, "Q");
-    AddTraversePoint(traverse, "B");
-    SetAngle(traverse.m_Points[1], {120, 15, 0}, 6.0);
+    AddAngle(task, "A", "Q", "B", {120, 15, 0}, 6.0);
 
     std::unique_ptr<CPlanNetwork> network = BuildPlanNetwork(object, 1, 1, nullptr);
     ASSERT_NE(network, nullptr);
@@ -97,6 +97,38 @@ TEST(NetworkBuilder, MeasurementsEnterAsSidesStationsAndAngles) {
     EXPECT_EQ(net.m_Directions[1].m_pSide, pb);
     EXPECT_DOUBLE_EQ(net.m_Directions[1].m_dValue, Radians(45, 30, 0));
     EXPECT_EQ(net.Target(net.m_Directions[2]), q);
+}
+
+// An angle enters as the station of its vertex with directions to its back and fore points,
+// and creates its points in that order: vertex, back, fore. The order shows where two names
+// share a hash bucket (A and R do): the walk over the points, and so every statement, runs
+// from the newest point of a bucket, and the unknowns are numbered in creation order.
+TEST(NetworkBuilder, AnAngleCreatesItsVertexBeforeItsBackAndForePoints) {
+    ASSERT_EQ(NameBucket("A"), NameBucket("R"));
+    CSurveyObject object;
+    AddPoint(object, "A", 100.0, 0.0);
+    AddPoint(object, "R", 0.0, 0.0);
+    AddPoint(object, "C", 0.0, 100.0, 0x001);
+    AddAngle(AddTask(object), "A", "R", "C", {270, 0, 0}, 6.0);
+
+    std::unique_ptr<CPlanNetwork> network = BuildPlanNetwork(object, 1, 1, nullptr);
+    ASSERT_NE(network, nullptr);
+    EXPECT_EQ(network->FindPoint("R", false)->m_nUnknown, 0);
+    EXPECT_EQ(network->FindPoint("A", false)->m_nUnknown, 1);
+    std::vector<std::string> walk;
+    for (const CNetPoint* point : network->Points()) walk.push_back(point->m_strName);
+    const auto a = std::find(walk.begin(), walk.end(), "A");
+    const auto r = std::find(walk.begin(), walk.end(), "R");
+    ASSERT_NE(a, walk.end());
+    ASSERT_NE(r, walk.end());
+    EXPECT_EQ(r - walk.begin(), a - walk.begin() + 1) << "the back point, created after the vertex, comes first";
+
+    CReportText report;
+    WriteCoordinateStatement(*network, report, CObjectSettings());
+    std::vector<std::string> rows;
+    for (const std::string& line : report.GetLines())
+        if (line.rfind("|            A |", 0) == 0 || line.rfind("|            R |", 0) == 0) rows.push_back(line.substr(0, 16));
+    EXPECT_EQ(rows, (std::vector<std::string>{"|            A |", "|            R |"}));
 }
 
 TEST(NetworkBuilder, NegativeStationDirectionEntersAsItsPositiveEquivalent) {

@@ -110,4 +110,13 @@ inline void SetAngle(CTraversePoint& point, CDms angle, double error = 15.0) {
     point.m_dAngleError = error;
 }
 
+// A traverse back - vertex - fore that carries only the angle at its vertex.
+inline CTraverse& AddAngle(CPlanTask& task, const std::string& back, const std::string& vertex,
+                           const std::string& fore, CDms angle, double error = 15.0) {
+    CTraverse& traverse = AddTraverse(task);
+    for (const std::string& name : {back, vertex, fore}) AddTraversePoint(traverse, name);
+    SetAngle(traverse.m_Points[1], angle, error);
+    return traverse;
+}
+
 }  // namespace net_test

@@ -140,10 +140,15 @@ TEST(PolarReading, CoordinatesOnStationDoNotStopTheComputation) {
     CPolarStation station = PlainStation();
     CPolarReading r;
     r.m_nFormat = 10;
+    r.m_angR = Dms(12, 0, 0);
     ComputeReading(station, r);
     EXPECT_EQ(r.m_dS, 0.0);
     EXPECT_EQ(r.m_dL, 0.0);
     EXPECT_EQ(r.m_dX, 0.0);
+    // There is no direction from a station to itself: A and R are left without a value, not
+    // as 0 deg and the circle reading 0 deg would give.
+    EXPECT_FALSE(r.m_angA.IsDefined());
+    EXPECT_FALSE(r.m_angR.IsDefined());
     // "X Y H V K" divides by S: the distances are left non-finite, the point stays where it is.
     r.m_nFormat = 11;
     r.m_dH = station.m_dHorizon;  // dH = 0: the vertical angle is 0 / 0
@@ -159,9 +164,14 @@ TEST(PolarReading, ZeroRangefinderDistanceLeavesNonFiniteValues) {
     r.m_dL = 0.0;
     r.m_dDH = 2.0;
     r.m_dV = 1.0;
+    r.m_angR = Dms(30, 0, 0);
     ComputeReading(station, r);
     EXPECT_FALSE(std::isfinite(r.m_dX));
     EXPECT_FALSE(HasFinitePosition(r.m_dX, r.m_dY, r.m_dH));
+    // B = arcsin(dH / 0) has no value; A comes from R alone and has one.
+    EXPECT_FALSE(r.m_angB.IsDefined());
+    EXPECT_TRUE(r.m_angA.IsDefined());
+    EXPECT_NEAR(AngleGap(r.m_angA.ToRadians(), Rad(30) + station.m_dLimbZero), 0.0, 1e-12);
 }
 
 TEST(PolarReading, XYHVStoresVerticalAngleEvenInZenithMode) {

@@ -176,6 +176,18 @@ CPolarStation Station() {
     return station;
 }
 
+// A reading on top of the station ("X Y K"): S = 0, so its direction angle and its circle
+// reading are 0 / 0.
+void AddReadingOnTheStation(CPolarStation& station) {
+    CPolarReading onStation;
+    onStation.m_strName = "на станции";
+    onStation.m_nFormat = polar_format::kXY;
+    onStation.m_dX = station.m_dX;
+    onStation.m_dY = station.m_dY;
+    station.m_Readings.push_back(onStation);
+    ComputeStation(station);
+}
+
 struct CTacheometricCase {
     const char* m_szName;
     uint16_t m_nAngleFormat;
@@ -213,6 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
                               s.m_Orientations.resize(1);
                               s.m_nFlags = 0;
                           }},
+        // A reading without a direction: its A and R cells are left empty in both angle forms,
+        // not shown as a believable 0 deg and circle reading.
+        CTacheometricCase{"tacheo_undefined", 1, 1, 3, 3, AddReadingOnTheStation},
+        CTacheometricCase{"tacheo_undefined_minutes", 0, 2, 3, 3, AddReadingOnTheStation},
         // No orientation, no readings, an unknown line mode: no instrument line.
         CTacheometricCase{"tacheo_bare", 0, 2, 1, 4,
                           [](CPolarStation& s) {
@@ -234,6 +250,39 @@ TEST(TacheometricStatementRows, DistanceColumnFollowsTheFormat) {
     EXPECT_NE(joined.find("|    0.483 |"), std::string::npos);
     EXPECT_EQ(joined.find("777.000"), std::string::npos);
     EXPECT_EQ(joined.find("888.000"), std::string::npos);
+}
+
+// "V L R dH K" with L = 0: B = arcsin(dH / 0) does not exist, so its cells stay empty while R
+// and A, which do not depend on it, are shown.
+TEST(TacheometricStatementRows, AVerticalCircleReadingThatDoesNotExistIsLeftEmpty) {
+    CPolarStation station = Station();
+    CPolarReading noLength;
+    noLength.m_strName = "L=0";
+    noLength.m_nFormat = polar_format::kVLRdH;
+    noLength.m_dV = 1.5;
+    noLength.m_dDH = 2.0;
+    noLength.m_angR = Dms(45, 10, 0);
+    station.m_Readings = {noLength};
+    ComputeStation(station);
+    ASSERT_FALSE(station.m_Readings[0].m_angB.IsDefined());
+    const struct {
+        uint16_t m_nAngleFormat;
+        const char* m_szCells;  // R, the distance, V, B, dH, A
+    } cases[] = {
+        {1, "|  45 | 10 |  0 |    0.000 | 1.500 |     |    |    |  2.000 |  75 |  9 | 50 |"},
+        {0, "|  45 |   10.0  |    0.000 | 1.500 |     |         |  2.000 |  75 |    9.8  |"},
+    };
+    for (const auto& c : cases) {
+        CObjectSettings settings;
+        settings.m_nAngleFormat = c.m_nAngleFormat;
+        CReportText report;
+        WriteStatement(station, settings, report);
+        const std::vector<std::string>& lines = report.GetLines();
+        ASSERT_GE(lines.size(), 2u);
+        const std::string& row = lines[lines.size() - 2];
+        EXPECT_EQ(row.rfind("| L=0        ", 0), 0u) << row;
+        EXPECT_NE(row.find(c.m_szCells), std::string::npos) << row;
+    }
 }
 
 TEST(TacheometricStatementRows, SeveralStationsFollowOneAnother) {
