@@ -1,5 +1,6 @@
 #include "survey/TacheometricStatement.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/Format.h"
@@ -49,6 +50,10 @@ void AddAngleArgs(std::vector<CFormatArg>& args, const CAngleValue& stored, bool
         args.emplace_back(angle.m_nMinutes + angle.m_dSeconds * kMinutesPerSecond);
     }
 }
+
+// A value the reading could not give (0 / 0 on top of the station) is left blank, as its
+// angles are, rather than printed as "nan".
+CFormatArg NumberArg(double value) { return std::isfinite(value) ? CFormatArg(value) : CFormatArg(kBlankValue); }
 
 bool IsDistanceFormat(uint32_t format) { return format >= 12 && format <= 15; }
 
@@ -113,15 +118,12 @@ void WriteStatement(CPolarStation& station, const CObjectSettings& settings, CRe
         std::vector<CFormatArg> args;
         args.emplace_back(reading.m_strName);
         AddAngleArgs(args, reading.m_angR, seconds);
-        args.emplace_back(IsDistanceFormat(reading.m_nFormat) ? reading.m_dD : reading.m_dL);
-        args.emplace_back(reading.m_dV);
+        args.push_back(NumberArg(IsDistanceFormat(reading.m_nFormat) ? reading.m_dD : reading.m_dL));
+        args.push_back(NumberArg(reading.m_dV));
         AddAngleArgs(args, reading.m_angB, seconds);
-        args.emplace_back(reading.m_dDH);
+        args.push_back(NumberArg(reading.m_dDH));
         AddAngleArgs(args, reading.m_angA, seconds);
-        args.emplace_back(reading.m_dS);
-        args.emplace_back(reading.m_dX);
-        args.emplace_back(reading.m_dY);
-        args.emplace_back(reading.m_dH);
+        for (double value : {reading.m_dS, reading.m_dX, reading.m_dY, reading.m_dH}) args.push_back(NumberArg(value));
         report.AddText(FormatArgs(row, args));
     }
     report.AddText(kRule);
