@@ -188,7 +188,8 @@ bool CCellEditor::ReadFields(CCellValue& value, std::string& message) const {
         value = std::monostate{};
         return true;
     }
-    const std::string_view degrees = TrimBlanks(m_Fields[0].GetText());
+    const std::string degreesText = m_Fields[0].GetText();
+    const std::string_view degrees = TrimBlanks(degreesText);
     const bool negative = !degrees.empty() && degrees.front() == '-';
     value = JoinAngle(negative, numbers[0], numbers[1], numbers[2]);
     return true;
