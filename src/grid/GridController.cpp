@@ -207,7 +207,7 @@ bool CGridController::MoveVertically(int target, int direction, bool extend) {
 bool CGridController::OnEnter(bool shift) {
     if (!shift && m_bAutoAdd && m_pSheet->GetCurrent().m_nRow == m_pSheet->GetLastRow()) {
         if (!CommitEdit()) return false;
-        m_pSheet->AddUserRow();
+        PushRowChanged(EGridChange::Added, m_pSheet->AddUserRow());
         m_bModified = true;
     }
     const int direction = shift ? -1 : 1;
@@ -321,6 +321,7 @@ bool CGridController::RunCommand(int command) {
 
 void CGridController::AddRowCommand() {
     const int row = m_pSheet->AddUserRow();
+    PushRowChanged(EGridChange::Added, row);
     m_bModified = true;
     const CGridColumn* first = m_pSheet->GetColumn(0);
     SetCurrentCell({row, 0, first->GetSubColumnCount() > 0 ? 0 : -1});
@@ -330,13 +331,16 @@ void CGridController::InsertRowCommand() {
     const CGridCell current = m_pSheet->GetCurrent();
     const int row = current.m_nRow >= 0 ? current.m_nRow : 0;
     m_pSheet->InsertUserRow(row, current.m_nColumn, current.m_nSub);
+    PushRowChanged(EGridChange::Added, row);
     m_bModified = true;
     const CGridCell editable = FindEditableInRow(row, current);
     SetCurrentCell(editable.m_nRow >= 0 ? editable : CGridCell{row, current.m_nColumn, current.m_nSub});
 }
 
 void CGridController::DeleteRowsCommand() {
+    const std::vector<int> rows = m_pSheet->GetSelectedRows();
     if (m_pSheet->DeleteSelectedRows() == 0) return;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) PushRowChanged(EGridChange::Deleted, *row);
     m_bModified = true;
     m_pSheet->ClearSelection();
     m_nAnchor = -1;
@@ -371,6 +375,14 @@ void CGridController::PushSortDone() {
     request.m_nColumn = m_nSortColumn;
     request.m_nSub = m_nSortSub;
     request.m_bAscending = m_bSortAscending;
+    m_Requests.push_back(std::move(request));
+}
+
+void CGridController::PushRowChanged(EGridChange change, int row) {
+    CGridRequest request;
+    request.m_eKind = EGridRequest::RowChanged;
+    request.m_nRow = row;
+    request.m_nChange = static_cast<int>(change);
     m_Requests.push_back(std::move(request));
 }
 

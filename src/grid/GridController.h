@@ -103,6 +103,7 @@ private:
     void SortBy(int column, int sub);
     void UnsortCommand();
     void PushSortDone();
+    void PushRowChanged(EGridChange change, int row);
     // Mouse.
     void PressLeft(const CGridHit& hit, unsigned modifiers);
     void PressRight(const CGridHit& hit, int x, int y);

@@ -15,6 +15,8 @@ enum class EGridRequest {
     ColumnResized,  // column m_nColumn / m_nSub was dragged to m_nWidth pixels
     ColumnMoved,    // column m_nColumn was dragged to display index m_nDisplayIndex
     SortDone,       // rows sorted by m_nColumn / m_nSub (m_bAscending); column -1: entry order
+    RowChanged,     // row m_nRow was added (m_nChange 1) or deleted (m_nChange 2): the parent
+                    // window updates the other views (the tree adds or removes the node)
 };
 
 struct CGridMenuItem {
@@ -39,4 +41,5 @@ struct CGridRequest {
     int m_nWidth = 0;              // pixels
     int m_nDisplayIndex = -1;
     bool m_bAscending = true;
+    int m_nChange = 0;             // 1 added, 2 deleted
 };

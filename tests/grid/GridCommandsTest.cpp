@@ -26,6 +26,12 @@ TEST_F(GridCommandsTest, AddAndInsertRows) {
     EXPECT_TRUE(m_Grid.IsModified());
     EXPECT_EQ(m_Sheet.m_Changes,
               (std::vector<CChange>{{EGridChange::Added, 5, 0, -1}, {EGridChange::Added, 2, 2, 1}}));
+    // The parent window hears of each added row.
+    const std::vector<CGridRequest> changed = Requests(EGridRequest::RowChanged);
+    ASSERT_EQ(changed.size(), 2u);
+    EXPECT_EQ(changed[0].m_nRow, 5);
+    EXPECT_EQ(changed[1].m_nRow, 2);
+    EXPECT_EQ(changed[1].m_nChange, 1);
 }
 
 TEST_F(GridCommandsTest, DeletingTheSelectionWithTheCurrentRowLeavesNoCurrentRow) {
@@ -33,6 +39,11 @@ TEST_F(GridCommandsTest, DeletingTheSelectionWithTheCurrentRowLeavesNoCurrentRow
     m_Grid.OnKey(EGridKey::Down, kGridShift);
     EXPECT_TRUE(m_Grid.RunCommand(gridcmd::kDeleteRows));
     EXPECT_EQ(Names(), (Texts{"P0", "P3", "P4"}));
+    const std::vector<CGridRequest> changed = Requests(EGridRequest::RowChanged);
+    ASSERT_EQ(changed.size(), 2u);  // from the last row to the first, as they went
+    EXPECT_EQ(changed[0].m_nRow, 2);
+    EXPECT_EQ(changed[1].m_nRow, 1);
+    EXPECT_EQ(changed[1].m_nChange, 2);
     EXPECT_EQ(Current().m_nRow, -1);
     EXPECT_FALSE(m_Grid.GetEditor().IsOpen());
     EXPECT_EQ(m_Sheet.GetSelectedCount(), 0);
