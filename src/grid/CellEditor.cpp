@@ -196,8 +196,8 @@ bool CCellEditor::ReadFields(CCellValue& value, std::string& message) const {
 }
 
 void CCellEditor::SelectField(int field) {
-    m_nField = field;
-    m_Fields[field].SelectAll();
+    m_nField = std::clamp(field, 0, kFieldCount - 1);
+    m_Fields[m_nField].SelectAll();
 }
 
 bool CCellEditor::HandleKey(EGridKey key, unsigned modifiers) {

@@ -94,10 +94,11 @@ public:
     bool HandleText(std::string_view utf8);
     // After a refused commit: the caret at the end, everything selected again.
     void PlaceCaretAgain();
+    // Field mode: the field (0..2) that takes typing, all of its text selected.
+    void SelectField(int field);
 
 private:
     CTextEdit& Active() { return m_eMode == EEditorMode::Fields ? m_Fields[m_nField] : m_Text; }
-    void SelectField(int field);
 
     EEditorMode m_eMode = EEditorMode::Closed;
     CGridCell m_Cell;

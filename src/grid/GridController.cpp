@@ -96,6 +96,10 @@ void CGridController::PlaceEditorCaret(size_t index, bool extend) {
     if (m_Editor.GetMode() == EEditorMode::Text) m_Editor.GetTextEdit().SetCaret(index, extend);
 }
 
+void CGridController::PlaceEditorField(int field) {
+    if (m_Editor.GetMode() == EEditorMode::Fields) m_Editor.SelectField(field);
+}
+
 // ---- The current cell and moves ------------------------------------------------------------
 
 void CGridController::SetCurrentCell(const CGridCell& cell, bool extend) {

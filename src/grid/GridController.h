@@ -58,8 +58,10 @@ public:
     bool IsCommandEnabled(int command) const;
     // An item of the open drop-down list was chosen: stored as if typed and committed.
     bool ChooseListItem(int index);
-    // A click inside the text editor placed the caret at a character index.
+    // A click inside the editor: the caret of the text editor at a character index, or the
+    // angle field (0 degrees, 1 minutes, 2 seconds) under the mouse.
     void PlaceEditorCaret(size_t index, bool extend);
+    void PlaceEditorField(int field);
 
     // ---- State ----------------------------------------------------------------------------
     // Ends the open edit (see CGridSheet::CommitText); false when the value was refused and

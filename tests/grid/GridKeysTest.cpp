@@ -177,6 +177,8 @@ TEST_F(GridKeysTest, AngleFieldsCommitInRadiansAndAnEqualValueIsNoChange) {
     m_Grid.OnKey(EGridKey::Right);  // past the seconds: the cell to the right
     EXPECT_EQ(Current(), (Cell{1, 0, -1}));
     m_Grid.SetCurrentCell({0, 3, -1});
+    m_Grid.PlaceEditorField(2);  // a click on the seconds
+    EXPECT_EQ(m_Grid.GetEditor().GetField(), 2);
     m_Grid.OnKey(EGridKey::Home);
     Type("-1");
     m_Grid.OnKey(EGridKey::Enter);
