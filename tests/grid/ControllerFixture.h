@@ -50,11 +50,7 @@ protected:
     }
     void Type(const std::string& text) { EXPECT_TRUE(m_Grid.OnText(text)) << text; }
     CGridCell Current() const { return m_Sheet.GetCurrent(); }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (int row = 0; row < m_Sheet.GetRowCount(); ++row) names.push_back(m_Sheet.GetText(row, 0));
-        return names;
-    }
+    std::vector<std::string> Names() const { return ColumnTexts(m_Sheet, 0); }
     // The requests of one kind taken from the controller.
     std::vector<CGridRequest> Requests(EGridRequest kind) {
         std::vector<CGridRequest> found;

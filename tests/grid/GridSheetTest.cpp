@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "RecordingSheet.h"
 #include "grid/GridSheet.h"
 
 namespace {
@@ -21,11 +22,6 @@ protected:
         for (int row = first; row < first + rows; ++row) {
             m_Sheet.SetText(row, 0, -1, "R" + std::to_string(m_Sheet.GetRowId(row)));
         }
-    }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (int row = 0; row < m_Sheet.GetRowCount(); ++row) names.push_back(m_Sheet.GetText(row, 0));
-        return names;
     }
     CGridSheet m_Sheet;
 };
@@ -83,7 +79,7 @@ TEST_F(GridSheetTest, CellsRecordIdsSelectionAndTheCurrentRowGoWithTheirRows) {
     m_Sheet.SetCurrent({2, 0, -1});
 
     m_Sheet.InsertRow(1);  // R0 _ R1 R2 R3
-    EXPECT_EQ(Names(), (std::vector<std::string>{"R0", "", "R1", "R2", "R3"}));
+    EXPECT_EQ(ColumnTexts(m_Sheet, 0), (std::vector<std::string>{"R0", "", "R1", "R2", "R3"}));
     EXPECT_EQ(m_Sheet.GetRecordId(1), kNoRecord);
     EXPECT_EQ(m_Sheet.GetCurrent().m_nRow, 3);
     EXPECT_TRUE(m_Sheet.IsSelected(3));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordingSheet.h"
 #include "grid/GridSheet.h"
 
 namespace {
@@ -23,11 +24,6 @@ protected:
         m_Sheet.SetText(row, 0, -1, name);
         m_Sheet.SetText(row, 1, -1, code);
     }
-    std::vector<std::string> Column(int column) const {
-        std::vector<std::string> texts;
-        for (int row = 0; row < m_Sheet.GetRowCount(); ++row) texts.push_back(m_Sheet.GetText(row, column));
-        return texts;
-    }
     void SortBy(int column, int sub, bool ascending) {
         std::vector<CGridSortKey> keys{{column, sub}};
         if (column != 0) keys.emplace_back(0, 0);
@@ -42,9 +38,9 @@ using Texts = std::vector<std::string>;
 TEST_F(GridSortTest, NamesSortByTheRussianCollationEmptyLast) {
     for (const char* name : {"ёж", "Б", "", "zeta", "Ель", "а", "Alpha", "я"}) Add(name, "");
     SortBy(0, 0, true);
-    EXPECT_EQ(Column(0), (Texts{"а", "Б", "ёж", "Ель", "я", "Alpha", "zeta", ""}));
+    EXPECT_EQ(ColumnTexts(m_Sheet, 0), (Texts{"а", "Б", "ёж", "Ель", "я", "Alpha", "zeta", ""}));
     SortBy(0, 0, false);
-    EXPECT_EQ(Column(0), (Texts{"", "zeta", "Alpha", "я", "Ель", "ёж", "Б", "а"}));
+    EXPECT_EQ(ColumnTexts(m_Sheet, 0), (Texts{"", "zeta", "Alpha", "я", "Ель", "ёж", "Б", "а"}));
 }
 
 TEST_F(GridSortTest, TiesAreDecidedByColumnZeroThenByTheCurrentOrder) {
@@ -56,10 +52,10 @@ TEST_F(GridSortTest, TiesAreDecidedByColumnZeroThenByTheCurrentOrder) {
     Add("Г", "");  // the same name and code as the fourth row
     m_Sheet.SetRecordId(5, 55);
     SortBy(1, -1, true);
-    EXPECT_EQ(Column(0), (Texts{"Б", "В", "А", "Г", "Г", "Д"}));
+    EXPECT_EQ(ColumnTexts(m_Sheet, 0), (Texts{"Б", "В", "А", "Г", "Г", "Д"}));
     EXPECT_EQ(m_Sheet.GetRecordId(4), 55);  // full ties keep their order
     SortBy(1, -1, false);
-    EXPECT_EQ(Column(0), (Texts{"Д", "Г", "Г", "А", "В", "Б"}));
+    EXPECT_EQ(ColumnTexts(m_Sheet, 0), (Texts{"Д", "Г", "Г", "А", "В", "Б"}));
     EXPECT_EQ(m_Sheet.GetRecordId(2), 55);
 }
 
@@ -73,14 +69,14 @@ TEST_F(GridSortTest, SubColumnsSortByTheirTextAndMovesSurviveRestoreOrder) {
     m_Sheet.SetCurrent({0, 0, -1});  // P1
     m_Sheet.SetSelected(3, true);    // P4
     SortBy(2, 0, true);              // texts: "100.000" < "12.500" < "3.250" < "7.000"
-    EXPECT_EQ(Column(0), (Texts{"P3", "P1", "P2", "P4"}));
+    EXPECT_EQ(ColumnTexts(m_Sheet, 0), (Texts{"P3", "P1", "P2", "P4"}));
     EXPECT_EQ(m_Sheet.GetCurrent().m_nRow, 1);
     EXPECT_EQ(m_Sheet.GetSelectedRows(), std::vector<int>{3});
     m_Sheet.MoveRow(3, -1);
     m_Sheet.MoveRow(0, 1);
-    EXPECT_EQ(Column(0), (Texts{"P1", "P3", "P4", "P2"}));
+    EXPECT_EQ(ColumnTexts(m_Sheet, 0), (Texts{"P1", "P3", "P4", "P2"}));
     m_Sheet.RestoreOrder();
-    EXPECT_EQ(Column(0), (Texts{"P1", "P2", "P3", "P4"}));
+    EXPECT_EQ(ColumnTexts(m_Sheet, 0), (Texts{"P1", "P2", "P3", "P4"}));
     EXPECT_EQ(m_Sheet.GetCurrent().m_nRow, 0);
     EXPECT_EQ(m_Sheet.GetSelectedRows(), std::vector<int>{3});
 }
@@ -90,10 +86,10 @@ TEST_F(GridSortTest, SortingWithoutKeysOrRowsChangesNothing) {
     Add("А", "");
     m_Sheet.SetSortKeys({});
     m_Sheet.Sort(true);
-    EXPECT_EQ(Column(0), (Texts{"Б", "А"}));
+    EXPECT_EQ(ColumnTexts(m_Sheet, 0), (Texts{"Б", "А"}));
     m_Sheet.SetSortKeys({{9, 0}});  // a column that does not exist: every key is empty
     m_Sheet.Sort(true);
-    EXPECT_EQ(Column(0), (Texts{"Б", "А"}));
+    EXPECT_EQ(ColumnTexts(m_Sheet, 0), (Texts{"Б", "А"}));
 }
 
 }  // namespace

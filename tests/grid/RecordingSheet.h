@@ -1,6 +1,6 @@
 #pragma once
 // A table model for the grid tests: records every change it hears of, and can refuse values,
-// rows and new-row texts as a real model would.
+// rows and new-row texts as a real model would. Also the texts of a column, top to bottom.
 
 #include <functional>
 #include <set>
@@ -8,6 +8,13 @@
 #include <vector>
 
 #include "grid/GridSheet.h"
+
+// The texts of a column in display order.
+inline std::vector<std::string> ColumnTexts(const CGridSheet& sheet, int column, int sub = -1) {
+    std::vector<std::string> texts;
+    for (int row = 0; row < sheet.GetRowCount(); ++row) texts.push_back(sheet.GetText(row, column, sub));
+    return texts;
+}
 
 class CRecordingSheet : public CGridSheet {
 public:
