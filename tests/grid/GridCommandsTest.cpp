@@ -1,0 +1,134 @@
+// The row commands of the popup menu and the keyboard: add, insert, delete, move, copy and
+// cancelling the sort, with the modified flag of the box.
+
+#include "ControllerFixture.h"
+
+namespace {
+
+using GridCommandsTest = ControllerFixture;
+using CChange = CRecordingSheet::CChange;
+using Texts = std::vector<std::string>;
+
+TEST_F(GridCommandsTest, AddAndInsertRows) {
+    m_Sheet.m_strNewName = "N";
+    m_Grid.SetCurrentCell({2, 2, 1});
+    EXPECT_TRUE(m_Grid.OnKey(EGridKey::Insert));  // the same as "Добавить ряд"
+    EXPECT_EQ(Current(), (CGridCell{5, 0, -1}));
+    EXPECT_EQ(m_Sheet.GetSelectedRows(), std::vector<int>{5});
+    EXPECT_EQ(m_Grid.GetEditor().GetTextEdit().GetText(), "N5");
+    EXPECT_TRUE(m_Grid.IsModified());
+    m_Grid.SetModified(false);
+
+    m_Grid.SetCurrentCell({2, 2, 1});
+    EXPECT_TRUE(m_Grid.RunCommand(gridcmd::kInsertRow));
+    EXPECT_EQ(Names(), (Texts{"P0", "P1", "N2", "P2", "P3", "P4", "N5"}));
+    EXPECT_EQ(Current(), (CGridCell{2, 2, 1}));
+    EXPECT_TRUE(m_Grid.IsModified());
+    EXPECT_EQ(m_Sheet.m_Changes,
+              (std::vector<CChange>{{EGridChange::Added, 5, 0, -1}, {EGridChange::Added, 2, 2, 1}}));
+    // The parent window hears of each added row.
+    const std::vector<CGridRequest> changed = Requests(EGridRequest::RowChanged);
+    ASSERT_EQ(changed.size(), 2u);
+    EXPECT_EQ(changed[0].m_nRow, 5);
+    EXPECT_EQ(changed[1].m_nRow, 2);
+    EXPECT_EQ(changed[1].m_nChange, 1);
+}
+
+TEST_F(GridCommandsTest, DeletingTheSelectionWithTheCurrentRowLeavesNoCurrentRow) {
+    m_Grid.SetCurrentCell({1, 0, -1});
+    m_Grid.OnKey(EGridKey::Down, kGridShift);
+    EXPECT_TRUE(m_Grid.RunCommand(gridcmd::kDeleteRows));
+    EXPECT_EQ(Names(), (Texts{"P0", "P3", "P4"}));
+    const std::vector<CGridRequest> changed = Requests(EGridRequest::RowChanged);
+    ASSERT_EQ(changed.size(), 2u);  // from the last row to the first, as they went
+    EXPECT_EQ(changed[0].m_nRow, 2);
+    EXPECT_EQ(changed[1].m_nRow, 1);
+    EXPECT_EQ(changed[1].m_nChange, 2);
+    EXPECT_EQ(Current().m_nRow, -1);
+    EXPECT_FALSE(m_Grid.GetEditor().IsOpen());
+    EXPECT_EQ(m_Sheet.GetSelectedCount(), 0);
+    EXPECT_FALSE(m_Grid.IsCommandEnabled(gridcmd::kDeleteRows));
+
+    // Every selected row goes, wherever the current row is among them.
+    m_Grid.SetCurrentCell({2, 0, -1});
+    m_Sheet.SetSelected(0, true);
+    EXPECT_TRUE(m_Grid.RunCommand(gridcmd::kDeleteRows));
+    EXPECT_EQ(Names(), (Texts{"P3"}));
+    m_Sheet.SelectAll();
+    EXPECT_TRUE(m_Grid.RunCommand(gridcmd::kDeleteRows));
+    EXPECT_EQ(m_Sheet.GetRowCount(), 0);
+}
+
+TEST_F(GridCommandsTest, TheCurrentRowSurvivingADeleteStaysCurrent) {
+    m_Grid.SetCurrentCell({3, 0, -1});
+    m_Sheet.SelectOnly(1);
+    m_Grid.RunCommand(gridcmd::kDeleteRows);
+    EXPECT_EQ(Current(), (CGridCell{2, 0, -1}));
+    EXPECT_EQ(m_Sheet.GetText(2, 0), "P3");
+    EXPECT_EQ(m_Sheet.GetSelectedRows(), std::vector<int>{2});
+}
+
+TEST_F(GridCommandsTest, MoveRowsUpAndDownAndRestoreTheEntryOrder) {
+    m_Grid.SetCurrentCell({1, 0, -1});
+    EXPECT_TRUE(m_Grid.RunCommand(gridcmd::kMoveDown));
+    EXPECT_TRUE(m_Grid.RunCommand(gridcmd::kMoveDown));
+    EXPECT_EQ(Names(), (Texts{"P0", "P2", "P3", "P1", "P4"}));
+    EXPECT_EQ(Current().m_nRow, 3);
+    m_Grid.SetCurrentCell({0, 0, -1});
+    EXPECT_FALSE(m_Grid.IsCommandEnabled(gridcmd::kMoveUp));
+    EXPECT_FALSE(m_Grid.RunCommand(gridcmd::kMoveUp));
+    m_Grid.SetCurrentCell({4, 0, -1});
+    EXPECT_FALSE(m_Grid.RunCommand(gridcmd::kMoveDown));
+    EXPECT_TRUE(m_Grid.RunCommand(gridcmd::kMoveUp));
+    EXPECT_EQ(Names(), (Texts{"P0", "P2", "P3", "P4", "P1"}));
+    EXPECT_TRUE(m_Grid.IsModified());
+    EXPECT_TRUE(m_Grid.RunCommand(gridcmd::kUnsort));
+    EXPECT_EQ(Names(), (Texts{"P0", "P1", "P2", "P3", "P4"}));
+    EXPECT_EQ(Current().m_nRow, 4);  // the current row (P4) went with its row
+    const std::vector<CGridRequest> done = Requests(EGridRequest::SortDone);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0].m_nColumn, -1);
+}
+
+TEST_F(GridCommandsTest, CopyAsksForTheTextOfTheCurrentCellOnly) {
+    m_Sheet.SetValue(2, 2, 1, 3.5);
+    m_Grid.SetCurrentCell({2, 2, 1});
+    m_Sheet.SelectAll();
+    EXPECT_TRUE(m_Grid.RunCommand(gridcmd::kCopy));
+    std::vector<CGridRequest> copies = Requests(EGridRequest::CopyText);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].m_strText, "3.500000");
+    // What is being typed is committed first.
+    m_Grid.SetCurrentCell({2, 0, -1});
+    Type("Пункт 7");
+    m_Grid.RunCommand(gridcmd::kCopy);
+    copies = Requests(EGridRequest::CopyText);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].m_strText, "Пункт 7");
+    EXPECT_TRUE(m_Grid.IsModified());
+    EXPECT_EQ(m_Sheet.m_Changes, (std::vector<CChange>{{EGridChange::Changed, 2, 0, -1}}));
+}
+
+TEST_F(GridCommandsTest, CommandsThatAreAlwaysDisabledAndCommandsOfAnEmptyTable) {
+    m_Grid.SetCurrentCell({2, 0, -1});
+    EXPECT_FALSE(m_Grid.IsCommandEnabled(gridcmd::kPaste));
+    EXPECT_FALSE(m_Grid.IsCommandEnabled(gridcmd::kChangeMode));
+    EXPECT_FALSE(m_Grid.RunCommand(gridcmd::kPaste));
+    EXPECT_FALSE(m_Grid.RunCommand(12345));
+    // A refused edit stops every command.
+    m_Grid.SetCurrentCell({2, 0, -1});
+    Type("P1");
+    EXPECT_FALSE(m_Grid.RunCommand(gridcmd::kAddRow));
+    EXPECT_EQ(m_Sheet.GetRowCount(), 5);
+
+    CRecordingSheet empty;
+    CGridController grid;
+    grid.SetSheet(&empty);
+    for (const CGridMenuEntry& entry : kGridMenu) {
+        EXPECT_FALSE(grid.IsCommandEnabled(entry.m_nCommand)) << entry.m_szText;
+        EXPECT_FALSE(grid.RunCommand(entry.m_nCommand)) << entry.m_szText;
+    }
+    EXPECT_TRUE(empty.m_Changes.empty());
+}
+
+}  // namespace
