@@ -15,10 +15,10 @@
 
 #include "core/Prompt.h"
 #include "model/SurveyObject.h"
-#include "planar/BlunderSearch.h"
+#include "planar/blunders/BlunderSearch.h"
 #include "planar/PlanComputations.h"
-#include "planar/PlanNetwork.h"
-#include "planar/PlanAdjustment.h"
+#include "planar/network/PlanNetwork.h"
+#include "planar/adjustment/PlanAdjustment.h"
 #include "report/ReportText.h"
 
 namespace {

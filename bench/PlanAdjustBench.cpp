@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "algebra/SparseNormalSolver.h"
-#include "model/ObjectSettings.h"
+#include "model/settings/ObjectSettings.h"
 #include "model/PointCatalog.h"
-#include "planar/PlanAdjustment.h"
-#include "planar/PlanNetwork.h"
-#include "planar/PlanStatements.h"
+#include "planar/adjustment/PlanAdjustment.h"
+#include "planar/network/PlanNetwork.h"
+#include "planar/statements/PlanStatements.h"
 #include "report/ReportText.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "model/SurveyObject.h"
 #include "planar/PlanComputations.h"
-#include "planar/PlanNetwork.h"
+#include "planar/network/PlanNetwork.h"
 
 namespace {
 

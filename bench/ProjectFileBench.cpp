@@ -7,7 +7,7 @@
 
 #include "core/Format.h"
 #include "io/ProjectFile.h"
-#include "model/Profile.h"
+#include "model/settings/Profile.h"
 #include "model/SurveyObject.h"
 
 namespace {

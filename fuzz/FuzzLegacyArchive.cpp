@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "io/ArchiveStream.h"
-#include "io/LegacyArchive.h"
-#include "model/Profile.h"
+#include "io/legacy/ArchiveStream.h"
+#include "io/legacy/LegacyArchive.h"
+#include "model/settings/Profile.h"
 #include "model/SurveyObject.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "io/LegacyNetworkForms.h"
-#include "model/HeightTask.h"
-#include "model/PlanTask.h"
+#include "io/legacy/LegacyNetworkForms.h"
+#include "model/records/HeightTask.h"
+#include "model/records/PlanTask.h"
 #include "model/PointCatalog.h"
 
 namespace {

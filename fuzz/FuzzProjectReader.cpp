@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "io/ProjectFile.h"
-#include "model/Profile.h"
+#include "model/settings/Profile.h"
 #include "model/SurveyObject.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "cli/CliPrompt.h"
 #include "core/Format.h"
-#include "io/LegacyArchive.h"
+#include "io/legacy/LegacyArchive.h"
 #include "io/ProjectOpen.h"
 #include "io/ProjectFile.h"
 #include "model/SurveyObject.h"

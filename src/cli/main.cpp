@@ -7,7 +7,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CliPrompt.h"
 #include "cli/CliSettingsFile.h"
-#include "model/Profile.h"
+#include "model/settings/Profile.h"
 #include "platform/IniProfile.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/NameText.h"
 #include "core/Prompt.h"
 #include "document/ProjectDocument.h"
-#include "io/LegacyNetworkForms.h"
+#include "io/legacy/LegacyNetworkForms.h"
 #include "io/ProjectFile.h"
 #include "io/SafeFile.h"
 #include "io/WritableNames.h"

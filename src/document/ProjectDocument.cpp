@@ -6,7 +6,7 @@
 
 #include "core/Format.h"
 #include "core/Prompt.h"
-#include "io/LegacyArchive.h"
+#include "io/legacy/LegacyArchive.h"
 #include "io/ProjectOpen.h"
 #include "io/ProjectFile.h"
 #include "model/ObjectStatistics.h"

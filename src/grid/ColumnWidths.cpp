@@ -4,7 +4,7 @@
 
 #include "core/Format.h"
 #include "grid/GridSheet.h"
-#include "model/Profile.h"
+#include "model/settings/Profile.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "heights/HeightComputations.h"
 #include "heights/HeightNet.h"
 #include "model/ControlPoint.h"
-#include "model/HeightTask.h"
+#include "model/records/HeightTask.h"
 #include "model/PointCatalog.h"
 
 bool DistributeLine(const CHeightLine& line, CPointCatalog& catalogue, EDistributionMode mode,

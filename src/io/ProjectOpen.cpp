@@ -1,7 +1,7 @@
 #include "io/ProjectOpen.h"
 
 #include "core/Format.h"
-#include "io/LegacyArchive.h"
+#include "io/legacy/LegacyArchive.h"
 #include "io/ProjectFile.h"
 #include "io/SafeFile.h"
 #include "io/WritableNames.h"

@@ -16,7 +16,7 @@
 #include "io/ProjectFile.h"
 #include "io/ProjectTags.h"
 #include "io/SafeFile.h"
-#include "model/Profile.h"
+#include "model/settings/Profile.h"
 #include "model/SurveyObject.h"
 
 using tvb::ETag;

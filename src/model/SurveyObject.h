@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "model/Collection.h"
-#include "model/HeightTask.h"
-#include "model/ObjectSettings.h"
-#include "model/PlanTask.h"
+#include "model/records/HeightTask.h"
+#include "model/settings/ObjectSettings.h"
+#include "model/records/PlanTask.h"
 #include "model/PointCatalog.h"
-#include "model/ProjectRecords.h"
-#include "model/SurveyRecords.h"
-#include "model/SwitchedOffMeasurement.h"
+#include "model/records/ProjectRecords.h"
+#include "model/records/SurveyRecords.h"
+#include "model/records/SwitchedOffMeasurement.h"
 
 inline constexpr const char* kUntitledObjectName = "Объект без названия";
 

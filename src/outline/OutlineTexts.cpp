@@ -1,9 +1,9 @@
 #include "outline/OutlineTexts.h"
 
 #include "core/Format.h"
-#include "model/HeightTask.h"
-#include "model/PlanTask.h"
-#include "model/ProjectRecords.h"
+#include "model/records/HeightTask.h"
+#include "model/records/PlanTask.h"
+#include "model/records/ProjectRecords.h"
 #include "outline/NodeKinds.h"
 
 std::string GroupNodeText(uint8_t kind) {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "model/Profile.h"
+#include "model/settings/Profile.h"
 
 class QSettings;
 

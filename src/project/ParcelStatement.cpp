@@ -1,9 +1,9 @@
 #include <string>
 
 #include "core/Format.h"
-#include "model/ObjectSettings.h"
+#include "model/settings/ObjectSettings.h"
 #include "model/PointCatalog.h"
-#include "model/ProjectRecords.h"
+#include "model/records/ProjectRecords.h"
 #include "project/Parcels.h"
 #include "project/ProjectStatements.h"
 #include "project/SideGeometry.h"

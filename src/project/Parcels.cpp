@@ -4,7 +4,7 @@
 
 #include "model/Collection.h"
 #include "model/PointCatalog.h"
-#include "model/ProjectRecords.h"
+#include "model/records/ProjectRecords.h"
 #include "project/SideGeometry.h"
 
 using project_detail::SetSideDirection;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "model/PointCatalog.h"
-#include "model/ProjectRecords.h"
+#include "model/records/ProjectRecords.h"
 #include "project/SideGeometry.h"
 
 using project_detail::SetSideDirection;

@@ -4,7 +4,7 @@
 #include "core/Format.h"
 #include "core/Prompt.h"
 #include "model/PointCatalog.h"
-#include "model/ProjectRecords.h"
+#include "model/records/ProjectRecords.h"
 #include "project/PerpStakeOut.h"
 #include "project/ProjectStatements.h"
 #include "project/SideGeometry.h"

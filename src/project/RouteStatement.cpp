@@ -2,7 +2,7 @@
 
 #include "core/Format.h"
 #include "model/PointCatalog.h"
-#include "model/ProjectRecords.h"
+#include "model/records/ProjectRecords.h"
 #include "project/ProjectStatements.h"
 #include "project/SideGeometry.h"
 #include "report/ReportSink.h"

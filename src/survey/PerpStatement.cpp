@@ -2,7 +2,7 @@
 
 #include "core/AngleText.h"
 #include "core/Format.h"
-#include "model/SurveyRecords.h"
+#include "model/records/SurveyRecords.h"
 #include "report/ReportSink.h"
 #include "survey/PerpSurvey.h"
 

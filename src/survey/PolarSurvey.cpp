@@ -5,7 +5,7 @@
 
 #include "core/AngleConstants.h"
 #include "model/PointCatalog.h"
-#include "model/Profile.h"
+#include "model/settings/Profile.h"
 
 namespace {
 

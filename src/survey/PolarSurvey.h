@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "model/Collection.h"
-#include "model/SurveyRecords.h"
+#include "model/records/SurveyRecords.h"
 
 class CPointCatalog;
 class CProfile;

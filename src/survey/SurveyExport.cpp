@@ -6,7 +6,7 @@
 #include "core/Format.h"
 #include "core/Prompt.h"
 #include "model/PointCatalog.h"
-#include "model/Profile.h"
+#include "model/settings/Profile.h"
 #include "model/SurveyObject.h"
 #include "survey/PerpSurvey.h"
 #include "survey/PolarSurvey.h"

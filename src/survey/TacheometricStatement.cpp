@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/Format.h"
-#include "model/ObjectSettings.h"
-#include "model/SurveyRecords.h"
+#include "model/settings/ObjectSettings.h"
+#include "model/records/SurveyRecords.h"
 #include "report/ReportSink.h"
 #include "survey/PolarSurvey.h"
 

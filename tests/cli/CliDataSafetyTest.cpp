@@ -8,8 +8,8 @@
 
 #include "CliRunner.h"
 #include "core/Encoding.h"
-#include "io/LegacyNetworkForms.h"
-#include "model/PlanTask.h"
+#include "io/legacy/LegacyNetworkForms.h"
+#include "model/records/PlanTask.h"
 #include "support/TestData.h"
 
 namespace fs = std::filesystem;

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "CliRunner.h"
-#include "io/LegacyArchive.h"
+#include "io/legacy/LegacyArchive.h"
 #include "io/ProjectFile.h"
-#include "model/Profile.h"
+#include "model/settings/Profile.h"
 #include "model/SurveyObject.h"
 #include "support/TestData.h"
 

@@ -9,7 +9,7 @@
 
 #include "core/Encoding.h"
 #include "io/ProjectFile.h"
-#include "model/Profile.h"
+#include "model/settings/Profile.h"
 #include "model/SurveyObject.h"
 #include "support/RecordingPrompt.h"
 

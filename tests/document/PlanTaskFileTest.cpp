@@ -10,7 +10,7 @@
 #include "DocumentTestSupport.h"
 #include "document/PlanTaskFile.h"
 #include "document/ProjectDocument.h"
-#include "io/LegacyNetworkForms.h"
+#include "io/legacy/LegacyNetworkForms.h"
 
 namespace {
 

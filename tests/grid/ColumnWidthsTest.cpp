@@ -6,7 +6,7 @@
 
 #include "grid/ColumnWidths.h"
 #include "grid/GridSheet.h"
-#include "model/Profile.h"
+#include "model/settings/Profile.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "model/ControlPoint.h"
-#include "model/HeightTask.h"
+#include "model/records/HeightTask.h"
 #include "model/SurveyObject.h"
 #include "report/ReportSink.h"
 #include "report/ReportText.h"

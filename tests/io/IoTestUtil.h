@@ -8,7 +8,7 @@
 
 #include "core/Encoding.h"
 #include "io/ProjectFile.h"
-#include "model/Profile.h"
+#include "model/settings/Profile.h"
 #include "model/SurveyObject.h"
 
 inline CProjectReadResult ReadUtf8(std::string_view text, CProfile& profile) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/Encoding.h"
-#include "model/CodeFields.h"
-#include "model/CodeTable.h"
+#include "model/codes/CodeFields.h"
+#include "model/codes/CodeTable.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/HeightTask.h"
-#include "model/PlanTask.h"
+#include "model/records/HeightTask.h"
+#include "model/records/PlanTask.h"
 
 namespace {
 

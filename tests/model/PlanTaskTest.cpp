@@ -3,9 +3,9 @@
 #include <cmath>
 #include <memory>
 
-#include "model/HeightTask.h"
-#include "model/PlanTask.h"
-#include "model/Profile.h"
+#include "model/records/HeightTask.h"
+#include "model/records/PlanTask.h"
+#include "model/settings/Profile.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "model/ObjectSettings.h"
-#include "model/Profile.h"
+#include "model/settings/ObjectSettings.h"
+#include "model/settings/Profile.h"
 
 namespace {
 

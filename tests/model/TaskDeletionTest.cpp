@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "model/HeightTask.h"
-#include "model/PlanTask.h"
-#include "model/TaskDeletion.h"
+#include "model/records/HeightTask.h"
+#include "model/records/PlanTask.h"
+#include "model/records/TaskDeletion.h"
 #include "support/RecordingPrompt.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "model/PointCatalog.h"
-#include "planar/PlanNetwork.h"
+#include "planar/network/PlanNetwork.h"
 #include "planar/TrueGeometry.h"
 
 namespace adjust_test {

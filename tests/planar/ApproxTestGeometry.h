@@ -15,7 +15,7 @@
 #include "core/AngleValue.h"
 #include "model/PointCatalog.h"
 #include "model/SurveyObject.h"
-#include "planar/PlanNetwork.h"
+#include "planar/network/PlanNetwork.h"
 #include "planar/TrueGeometry.h"
 
 namespace approx_test {

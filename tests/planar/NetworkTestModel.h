@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/AngleValue.h"
-#include "model/PlanTask.h"
+#include "model/records/PlanTask.h"
 #include "model/SurveyObject.h"
 
 namespace net_test {

@@ -16,7 +16,7 @@
 #include "core/PlaneGeometry.h"
 #include "model/ControlPoint.h"
 #include "model/PointCatalog.h"
-#include "planar/PlanNetwork.h"
+#include "planar/network/PlanNetwork.h"
 #include "report/ReportSink.h"
 #include "report/ReportText.h"
 #include "support/GoldenText.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "model/PointCatalog.h"
-#include "planar/PlanNetwork.h"
+#include "planar/network/PlanNetwork.h"
 
 namespace true_geometry {
 

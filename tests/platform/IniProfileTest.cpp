@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "model/Profile.h"
+#include "model/settings/Profile.h"
 #include "platform/IniProfile.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/Collection.h"
-#include "model/ProjectRecords.h"
+#include "model/records/ProjectRecords.h"
 #include "project/Parcels.h"
 #include "project/ProjectTestSupport.h"
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "model/PointCatalog.h"
-#include "model/ProjectRecords.h"
+#include "model/records/ProjectRecords.h"
 #include "project/PerpStakeOut.h"
 #include "project/ProjectTestSupport.h"
 

@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ObjectSettings.h"
+#include "model/settings/ObjectSettings.h"
 #include "model/SurveyObject.h"
 #include "project/Parcels.h"
 #include "project/ProjectStatements.h"

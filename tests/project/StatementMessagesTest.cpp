@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ObjectSettings.h"
+#include "model/settings/ObjectSettings.h"
 #include "model/SurveyObject.h"
 #include "project/ProjectStatements.h"
 #include "project/ProjectTestSupport.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "model/Profile.h"
+#include "model/settings/Profile.h"
 #include "survey/PolarSurvey.h"
 #include "SurveyTestSupport.h"
 

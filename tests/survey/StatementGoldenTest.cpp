@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/Format.h"
-#include "model/ObjectSettings.h"
+#include "model/settings/ObjectSettings.h"
 #include "report/ReportText.h"
 #include "support/TestData.h"
 #include "survey/PerpStatement.h"

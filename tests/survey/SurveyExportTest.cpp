@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "model/Profile.h"
+#include "model/settings/Profile.h"
 #include "model/SurveyObject.h"
 #include "support/RecordingPrompt.h"
 #include "survey/SurveyExport.h"

@@ -1,7 +1,0 @@
-#include "model/ProjectRecords.h"
-
-#include "core/Format.h"
-
-std::string CRoute::GetCaption() const { return Format("Трасса %d", m_nNumber); }
-
-std::string CParcel::GetCaption() const { return Format("Участок %d", m_nNumber); }

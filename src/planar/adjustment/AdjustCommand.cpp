@@ -1,0 +1,93 @@
+// "Уравнивание": the least-squares adjustment of a range of planar tasks in one network, the
+// adjusted coordinates written into the catalogue and the statements into the report.
+
+#include <algorithm>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "core/Format.h"
+#include "core/Prompt.h"
+#include "model/SurveyObject.h"
+#include "planar/adjustment/PlanAdjustment.h"
+#include "planar/PlanComputations.h"
+#include "planar/network/PlanNetwork.h"
+#include "planar/adjustment/PlanResults.h"
+#include "planar/statements/PlanStatements.h"
+#include "report/ReportSink.h"
+#include "survey/SurveyRecompute.h"
+
+namespace {
+
+// The tasks of the range that exist, by number.
+std::vector<CPlanTask*> TasksInRange(CSurveyObject& object, int32_t first, int32_t last) {
+    std::vector<CPlanTask*> tasks;
+    for (CPlanTask& task : object.m_PlanTasks)
+        if (task.GetId() >= first && task.GetId() <= last) tasks.push_back(&task);
+    std::sort(tasks.begin(), tasks.end(), [](const CPlanTask* a, const CPlanTask* b) { return a->GetId() < b->GetId(); });
+    return tasks;
+}
+
+}  // namespace
+
+int AdjustPlanTasks(CSurveyObject& object, int32_t first, int32_t last, CPrompt& prompt, CReportSink& report) {
+    const std::vector<CPlanTask*> tasks = TasksInRange(object, first, last);
+    for (const CPlanTask* task : tasks) {
+        if ((task->m_nStatus & 1) != 0) continue;
+        if (prompt.Ask(Format(kApproximateMissing, task->GetId()), kAdjustWarningCaption, EPromptButtons::YesNo,
+                       EPromptIcon::Question) != EPromptAnswer::Yes)
+            return -1;
+    }
+
+    std::unique_ptr<CPlanNetwork> network;
+    double mu = kInitialUnitWeightError;
+    CAdjustmentFailure failure;
+    EAdjustResult result = EAdjustResult::OutOfMemory;
+    try {
+        network = BuildPlanNetwork(object, first, last, nullptr);
+        if (!network) return -1;
+        result = network->Adjust(mu, &failure);
+    } catch (const std::bad_alloc&) {
+        failure.m_strReason = kAdjustOutOfMemory;
+    }
+    if (result != EAdjustResult::Done) {
+        // Nothing is written: the catalogue keeps its coordinates and the tasks their status.
+        network.reset();
+        prompt.Inform(failure.m_strReason, kAdjustResultCaption, EPromptIcon::Warning);
+        return -1;
+    }
+
+    for (CPlanTask* task : tasks) SetComputationStatus(*task, 2);
+    for (const CNetPoint* point : network->Points()) {
+        if (point->IsInitial()) continue;
+        if (CControlPoint* target = object.m_Points.Lookup(point->m_strName, false))
+            CopyPlanCoordinates(*point, *target);
+    }
+    prompt.Inform(Format(kUnitWeightErrorText, mu), kAdjustResultCaption, EPromptIcon::Information);
+
+    const uint16_t statements = object.m_PlanTasks.m_nStatements;
+    if (statements != 0) {
+        report.Clear();
+        WriteRunHead(report, object, first, last);
+        if (statements & kCoordinateStatement) {
+            WriteCoordinateStatement(*network, report, object.m_Settings);
+            report.AddText("");
+        }
+        if (statements & kPrecisionStatement) {
+            // A precision that cannot be estimated (memory) leaves its statement out.
+            CPrecisionEstimate estimate;
+            if (EstimatePrecision(*network, estimate)) WritePrecisionStatement(estimate, report);
+            report.AddText("");
+        }
+        if (statements & kMeasurementStatement) {
+            WriteMeasurementStatement(*network, report, object.m_Settings);
+            report.AddText("");
+        }
+        report.Refresh();
+        report.Show();
+    }
+
+    network.reset();
+    RecomputeFieldSurveys(object);
+    return 0;
+}
