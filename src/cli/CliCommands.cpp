@@ -26,6 +26,33 @@ const std::vector<CCliCommand>& CliCommands() {
          "element's number, high 16 bits its task), two blanks, the node's text. The key names\n"
          "the node for the table command.\n",
          {}, 1, 1, RunTreeCommand, false},
+        {"table", "table PROJECT --node KEY [ACTION]...",
+         "Prints the table of the node KEY (as tav-cli tree prints it: 0x%08X, or decimal) as the\n"
+         "grid shows it after the actions: a line of the shown column captions in display order\n"
+         "(a sub-column as \"Group/Sub\"), then one line per row in display order, the cells\n"
+         "separated by tabs, a check cell as \"[x]\" or \"[ ]\". The actions run in the order given,\n"
+         "each as the window does it (rows and columns as they are shown when the action runs):\n"
+         "  --select A[-B]          select the rows A..B (counted from 1); the current row is A\n"
+         "  --edit ROW:COLUMN=TEXT  type TEXT into that cell and commit it (COLUMN as in the header)\n"
+         "  --toggle ROW:COLUMN     toggle a check cell\n"
+         "  --add | --insert ROW | --delete   add a row, insert one before ROW, delete the selection\n"
+         "  --up ROW | --down ROW   move a row\n"
+         "  --sort COLUMN | --unsort   a click on the header; \"Отменить сортировку\"\n"
+         "A refusal prints its message box and the table stays as the refusal leaves it. Exit 1\n"
+         "when any action was refused, 2 for a key that names no table. Keep the changed project\n"
+         "with -o FILE or --in-place.\n",
+         {{"--node", true, ""},
+          {"--select", true, "", true},
+          {"--edit", true, "", true},
+          {"--toggle", true, "", true},
+          {"--add", false, "", true},
+          {"--insert", true, "", true},
+          {"--delete", false, "", true},
+          {"--up", true, "", true},
+          {"--down", true, "", true},
+          {"--sort", true, "", true},
+          {"--unsort", false, "", true}},
+         1, 1, RunTableCommand},
         {"convert", "convert PROJECT OUT.tvb",
          "Reads the project (a project file, or a legacy archive of any other extension with its\n"
          ".nvm side file) and writes it as a project file OUT.tvb (written safely: the previous\n"

@@ -6,6 +6,7 @@
 int RunInfoCommand(CCliContext& context);
 int RunPointsCommand(CCliContext& context);
 int RunTreeCommand(CCliContext& context);
+int RunTableCommand(CCliContext& context);
 int RunConvertCommand(CCliContext& context);
 int RunApproxCommand(CCliContext& context);
 int RunInsertionCommand(CCliContext& context);

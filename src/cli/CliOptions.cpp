@@ -59,10 +59,11 @@ std::optional<CCliArguments> ParseCliArguments(const std::vector<std::string>& a
             error = "option " + known->m_strName + " takes no value";
             return std::nullopt;
         }
-        if (!result.m_Options.emplace(known->m_strName, value).second) {
+        if (!result.m_Options.emplace(known->m_strName, value).second && !known->m_bRepeatable) {
             error = "option " + known->m_strName + " given twice";
             return std::nullopt;
         }
+        result.m_Sequence.emplace_back(known->m_strName, value);
     }
     return result;
 }

@@ -53,6 +53,9 @@ public:
     void OnMouseMove(int x, int y, bool leftHeld, unsigned modifiers = kGridNoModifier);
     void OnMouseRelease(int x, int y, EGridButton button, unsigned modifiers = kGridNoModifier);
     void OnDoubleClick(int x, int y, EGridButton button, unsigned modifiers = kGridNoModifier);
+    // A click on a column's header: sorts by it when the box and the column are sortable (the
+    // same column again flips the direction); false when nothing was sorted.
+    bool ClickHeader(int column, int sub);
     // A command of the popup menu (gridcmd ids); false when it is disabled or unknown.
     bool RunCommand(int command);
     bool IsCommandEnabled(int command) const;

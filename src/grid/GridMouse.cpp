@@ -163,11 +163,7 @@ void CGridController::OnMouseRelease(int x, int y, EGridButton button, unsigned)
     } else if (drag == EDrag::Header && button == EGridButton::Left) {
         const bool onHeader = hit.m_eArea == EGridArea::Header && !hit.m_bBorder && hit.m_nColumn >= 0;
         if (!m_bHeaderMoved && onHeader && hit.m_nColumn == m_nDragColumn && hit.m_nSub == m_nDragSub) {
-            const CGridColumn* column = m_pSheet->GetColumn(hit.m_nColumn, hit.m_nSub);
-            // A group's own header line sorts nothing.
-            if (m_bSortable && HasRows() && column && column->GetSubColumnCount() == 0 && column->Options().m_bSortable) {
-                SortBy(hit.m_nColumn, hit.m_nSub);
-            }
+            ClickHeader(hit.m_nColumn, hit.m_nSub);
         } else if (m_bHeaderMoved && onHeader && hit.m_nColumn != m_nDragColumn) {
             const int index = m_pSheet->GetDisplayIndex(hit.m_nColumn);
             m_pSheet->MoveColumn(m_nDragColumn, index);
@@ -225,4 +221,13 @@ EGridCursor CGridController::HoverCursor(const CGridHit& hit) const {
     }
     if (hit.m_nColumn < 0) return EGridCursor::Arrow;
     return HasFixedHeader(m_pSheet->GetColumn(hit.m_nColumn)) ? EGridCursor::FixedHeader : EGridCursor::MovableHeader;
+}
+
+bool CGridController::ClickHeader(int column, int sub) {
+    const CGridColumn* header = m_pSheet ? m_pSheet->GetColumn(column, sub) : nullptr;
+    // A group's own header line sorts nothing.
+    if (!m_bSortable || !HasRows() || !header || header->GetSubColumnCount() != 0 || !header->Options().m_bSortable)
+        return false;
+    SortBy(column, sub);
+    return true;
 }

@@ -1,0 +1,49 @@
+#include "tables/NodeTable.h"
+
+#include "grid/ColumnWidths.h"
+#include "model/SurveyObject.h"
+#include "model/settings/Profile.h"
+
+CNodeTable::CNodeTable(CTableContext& context, uint8_t tableId, uint32_t nodeKey)
+    : m_Context(context), m_nTableId(tableId), m_nNodeKey(nodeKey) {
+    SetPrompt(&context.m_Prompt);
+    Settings().m_nAngleDecimals = context.m_Object.m_Settings.m_nAngleDecimals;
+    Settings().m_nCodeLength = context.m_Profile.GetInt("Code Length");
+}
+
+CNodeTable::~CNodeTable() { SaveColumnWidths(*this, m_Context.m_Profile, m_nTableId); }
+
+void CNodeTable::Build() {
+    BuildColumns();
+    RestoreColumnWidths(*this, m_Context.m_Profile, m_nTableId);
+    const bool silent = IsSilent();
+    SetSilent(true);
+    Fill();
+    SetSilent(silent);
+    if (GetRowCount() == 0) AddUserRow();
+}
+
+bool CNodeTable::GetSelectedRecords(int64_t& first, int64_t& last) const {
+    const std::vector<int> rows = GetSelectedRows();
+    if (rows.empty()) return false;
+    first = GetRecordId(rows.front());
+    last = GetRecordId(rows.back());
+    return true;
+}
+
+bool CNodeTable::Offers(ETableCommand) const { return false; }
+
+int CNodeTable::Run(ETableCommand) { return -1; }
+
+void CNodeTable::SetCoordinateDecimals(CGridColumn* column) const {
+    column->SetDecimals(m_Context.m_Object.m_Settings.m_nCoordDecimals);
+}
+
+void CNodeTable::SetLinearDecimals(CGridColumn* column) const {
+    column->SetDecimals(m_Context.m_Object.m_Settings.m_nLinearDecimals);
+}
+
+void CNodeTable::NotifyOutline(uint8_t kind, int32_t element, int32_t task, EOutlineChange change,
+                               const std::string& text) const {
+    if (m_Context.m_pOutline) m_Context.m_pOutline->OnOutlineChange({kind, element, task, change, text});
+}

@@ -1,0 +1,83 @@
+#pragma once
+// CNodeTable: the base of the table models. A model shows the records of one tree node as the
+// rows of its sheet and writes every change the user makes straight into the survey object:
+// adding a row creates the record, editing a cell sets its field, deleting rows removes the
+// records. Each row is bound to its record by the record's id (the sheet's record id), so
+// sorting and moving rows never lose the binding. The model also carries the commands of its
+// node (computations and statements) and tells the tree of the elements it adds, deletes or
+// renames.
+
+#include <cstdint>
+#include <string>
+
+#include "grid/GridSheet.h"
+#include "outline/NodeKinds.h"
+#include "outline/TreeOutline.h"
+#include "tables/TableContext.h"
+
+// The commands a model may offer, routed to it by the content view.
+enum class ETableCommand {
+    Export,
+    Import,
+    AddOrientation,
+    Report,
+    Calculate,
+    CalculateInsertion,
+    Adjust,
+    SearchErrors,
+    AdjustRecursively,
+    Route,
+    StakeOut,
+};
+
+class CNodeTable : public CGridSheet {
+public:
+    // tableId: the node kind the table shows (its column widths are saved under it); nodeKey:
+    // the key of the selected node, which names the task or element whose records are shown.
+    CNodeTable(CTableContext& context, uint8_t tableId, uint32_t nodeKey);
+    // Saves the column widths.
+    ~CNodeTable() override;
+
+    uint8_t GetTableId() const { return m_nTableId; }
+    uint32_t GetNodeKey() const { return m_nNodeKey; }
+    CTableContext& GetContext() const { return m_Context; }
+
+    // Builds the columns (with the widths saved for the table), fills the rows silently, and
+    // gives an empty table one new record at once.
+    void Build();
+
+    // The record ids of the first and the last selected row; false when no row is selected.
+    bool GetSelectedRecords(int64_t& first, int64_t& last) const;
+
+    // A command of the node: 0 done, -1 cancelled or nothing to do (also for a command the
+    // model does not offer), or what the computation returns.
+    virtual bool Offers(ETableCommand command) const;
+    virtual int Run(ETableCommand command);
+
+    // Set when a row was deleted (the tree then loses a node).
+    bool HasDeletedRows() const { return m_bDeletedRows; }
+
+protected:
+    // Adds the columns with their default widths (Build then gives them the saved ones).
+    virtual void BuildColumns() = 0;
+    // Reads the records into rows (the sheet is silent meanwhile).
+    virtual void Fill() = 0;
+
+    // A real column with the decimals of the object's settings: coordinates or lengths.
+    void SetCoordinateDecimals(CGridColumn* column) const;
+    void SetLinearDecimals(CGridColumn* column) const;
+
+    // Tells the tree of an element (see COutlineChange).
+    void NotifyOutline(uint8_t kind, int32_t element, int32_t task, EOutlineChange change,
+                       const std::string& text) const;
+    void MarkRowDeleted() { m_bDeletedRows = true; }
+
+    // The record id of a row as the 32-bit identifier records carry.
+    int32_t RecordOf(int row) const { return static_cast<int32_t>(GetRecordId(row)); }
+
+private:
+    CTableContext& m_Context;
+    uint8_t m_nTableId;
+    uint32_t m_nNodeKey;
+    bool m_bDeletedRows = false;
+};

@@ -1,0 +1,22 @@
+#include "tables/TableFactory.h"
+
+#include "tables/PointCatalogTable.h"
+
+uint8_t TableIdOf(uint8_t nodeKind) {
+    switch (nodeKind) {
+    case kNodeSurveys: return kNodePolarSurvey;
+    case kNodeProjectData: return kNodeDesignPoints;
+    case kNodePlanTask: return kNodePlanStation;
+    default: return nodeKind;
+    }
+}
+
+std::unique_ptr<CNodeTable> CreateNodeTable(CTableContext& context, uint32_t nodeKey) {
+    std::unique_ptr<CNodeTable> table;
+    switch (TableIdOf(NodeKindOf(nodeKey))) {
+    case kNodePointCatalog: table = std::make_unique<CPointCatalogTable>(context, nodeKey); break;
+    default: return nullptr;
+    }
+    table->Build();
+    return table;
+}
