@@ -1,0 +1,44 @@
+// tav-cli table: a node's table as the grid shows it, after actions done as the window does
+// them, and the project saved with the changes.
+#include <gtest/gtest.h>
+
+#include "CliRunner.h"
+#include "support/TestData.h"
+
+namespace {
+const std::string kSmall = TestDataPath("cli/small.tvb");
+const char* kHeader =
+    "Пункт\tТип пункта\tКоординаты/X (м)\tКоординаты/Y (м)\tОтметка/Отметка задана\tОтметка/H (м)\tКод/Код\t"
+    "Код/Примечания\tОриентирный\tФ\tОтрисовка\n";
+}  // namespace
+
+TEST_F(CliTest, TableEditsLandInTheRowsShownAfterASort) {
+    const std::string out = (m_Dir / "out.tvb").string();
+    CRun run = Run({"table", kSmall, "--node", "0x75", "--sort", "Пункт", "--edit", "1:Координаты/X (м)=5,5",
+                    "--toggle", "3:Отметка/Отметка задана", "-o", out});
+    ASSERT_EQ(run.m_nExit, 0) << run.m_strErr;
+    EXPECT_EQ(run.m_strOut, std::string(kHeader) +
+                                "Б2\t[x]\t5.500\t20.250\t[x]\t3.000\t0101\t\t[ ]\t[ ]\t[x]\n"
+                                "ё1\t[ ]\t1.000\t2.000\t[x]\t0.000\t\t\t[ ]\t[ ]\t[x]\n"
+                                "Пункт 7\t[ ]\t7000.123\t-12.500\t[x]\t0.000\t\t\t[ ]\t[ ]\t[x]\n"
+                                "A1\t[x]\t0.100\t0.200\t[x]\t0.300\t\t\t[ ]\t[ ]\t[x]\n");
+    EXPECT_EQ(Run({"points", out}).m_strOut,
+              "name,x,y,h,code,flags\n"
+              "A1,0.1,0.2,0.3,,3\n"
+              "Б2,5.5,20.25,3,0101,3\n"
+              "Пункт 7,7000.123456789,-12.5,0,,2\n"
+              "ё1,1,2,0,,2\n");
+}
+
+TEST_F(CliTest, TableRefusalsAndKeysThatNameNoTable) {
+    CRun refused = Run({"table", kSmall, "--node", "117", "--edit", "1:Пункт=Б2"});
+    EXPECT_EQ(refused.m_nExit, 1);
+    EXPECT_EQ(refused.m_strErr, "TAV: Значение не уникально\n");
+    EXPECT_NE(refused.m_strOut.find("\nA1\t"), std::string::npos);  // the row kept its name
+
+    CRun readOnly = Run({"table", kSmall, "--node", "0x75", "--edit", "2:Координаты/X (м)=1"});
+    EXPECT_EQ(readOnly.m_nExit, 1);  // "ё1" is no initial point: its X cannot be typed
+    for (const char* key : {"0x74", "0x7E01", "x"})
+        EXPECT_EQ(Run({"table", kSmall, "--node", key}).m_nExit, 2) << key;
+    EXPECT_EQ(Run({"table", kSmall, "--node", "0x75", "--edit", "9:Пункт=Z"}).m_nExit, 2);
+}
