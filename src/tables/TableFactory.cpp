@@ -1,5 +1,6 @@
 #include "tables/TableFactory.h"
 
+#include "tables/PlanStationListTable.h"
 #include "tables/PlanTaskListTable.h"
 #include "tables/PointCatalogTable.h"
 
@@ -17,6 +18,7 @@ std::unique_ptr<CNodeTable> CreateNodeTable(CTableContext& context, uint32_t nod
     switch (TableIdOf(NodeKindOf(nodeKey))) {
     case kNodePointCatalog: table = std::make_unique<CPointCatalogTable>(context, nodeKey); break;
     case kNodePlanTasks: table = std::make_unique<CPlanTaskListTable>(context, nodeKey); break;
+    case kNodePlanStations: table = std::make_unique<CPlanStationListTable>(context, nodeKey); break;
     default: return nullptr;
     }
     table->Build();
