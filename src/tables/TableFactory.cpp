@@ -2,6 +2,7 @@
 
 #include "tables/PlanStationListTable.h"
 #include "tables/PlanTaskListTable.h"
+#include "tables/PlanTraverseListTable.h"
 #include "tables/PointCatalogTable.h"
 
 uint8_t TableIdOf(uint8_t nodeKind) {
@@ -19,6 +20,7 @@ std::unique_ptr<CNodeTable> CreateNodeTable(CTableContext& context, uint32_t nod
     case kNodePointCatalog: table = std::make_unique<CPointCatalogTable>(context, nodeKey); break;
     case kNodePlanTasks: table = std::make_unique<CPlanTaskListTable>(context, nodeKey); break;
     case kNodePlanStations: table = std::make_unique<CPlanStationListTable>(context, nodeKey); break;
+    case kNodePlanTraverses: table = std::make_unique<CPlanTraverseListTable>(context, nodeKey); break;
     default: return nullptr;
     }
     table->Build();
