@@ -4,6 +4,7 @@
 #include "tables/PlanTaskListTable.h"
 #include "tables/PlanTraverseListTable.h"
 #include "tables/PointCatalogTable.h"
+#include "tables/StationObservationTable.h"
 
 uint8_t TableIdOf(uint8_t nodeKind) {
     switch (nodeKind) {
@@ -21,6 +22,7 @@ std::unique_ptr<CNodeTable> CreateNodeTable(CTableContext& context, uint32_t nod
     case kNodePlanTasks: table = std::make_unique<CPlanTaskListTable>(context, nodeKey); break;
     case kNodePlanStations: table = std::make_unique<CPlanStationListTable>(context, nodeKey); break;
     case kNodePlanTraverses: table = std::make_unique<CPlanTraverseListTable>(context, nodeKey); break;
+    case kNodePlanStation: table = std::make_unique<CStationObservationTable>(context, nodeKey); break;
     default: return nullptr;
     }
     table->Build();
