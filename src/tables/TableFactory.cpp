@@ -5,6 +5,7 @@
 #include "tables/PlanTraverseListTable.h"
 #include "tables/PointCatalogTable.h"
 #include "tables/StationObservationTable.h"
+#include "tables/TraversePointTable.h"
 
 uint8_t TableIdOf(uint8_t nodeKind) {
     switch (nodeKind) {
@@ -23,6 +24,7 @@ std::unique_ptr<CNodeTable> CreateNodeTable(CTableContext& context, uint32_t nod
     case kNodePlanStations: table = std::make_unique<CPlanStationListTable>(context, nodeKey); break;
     case kNodePlanTraverses: table = std::make_unique<CPlanTraverseListTable>(context, nodeKey); break;
     case kNodePlanStation: table = std::make_unique<CStationObservationTable>(context, nodeKey); break;
+    case kNodePlanTraverse: table = std::make_unique<CTraversePointTable>(context, nodeKey); break;
     default: return nullptr;
     }
     table->Build();
