@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tables/ItemHandles.h"
 #include "tables/PlanTaskPartTable.h"
@@ -51,20 +53,43 @@ protected:
     double DefaultError(int standardError) const;
 
     // ---- Rows bound to vector elements ----------------------------------------------------
-    // Handles for count elements; row i of a fill takes BindFilledRow(row, i).
-    void ResetBindings(size_t count) { m_Handles.Reset(count); }
-    void BindFilledRow(int row, size_t index) { SetRecordId(row, m_Handles.HandleAt(index)); }
-    // Where a new row's element goes: before the element of the row below it (an inserted
-    // row), else at the end. The row is bound to it.
-    size_t BindNewRow(int row);
-    // The element index of a row; nullopt for a row bound to none.
-    std::optional<size_t> IndexOf(int row) const;
-    // Unbinds a row about to be deleted: the index its element had.
-    std::optional<size_t> UnbindRow(int row);
+    // One row per element, in their order, each shown by show(row, element).
+    template <class T, class F>
+    void FillRows(std::vector<T>& items, F show) {
+        m_Handles.Reset(items.size());
+        for (size_t i = 0; i < items.size(); ++i) {
+            const int row = AddRow();
+            SetRecordId(row, m_Handles.HandleAt(i));
+            show(row, items[i]);
+        }
+    }
+    // The element of a new row goes before the element of the row below it (an inserted row),
+    // else at the end; the row is bound to it.
+    template <class T>
+    T& InsertForRow(std::vector<T>& items, int row, T item) {
+        const size_t index = BindNewRow(row);
+        return *items.insert(items.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
+    }
+    // The element of a row about to be deleted goes with it.
+    template <class T>
+    void EraseForRow(std::vector<T>& items, int row) {
+        if (const std::optional<size_t> index = UnbindRow(row); index && *index < items.size())
+            items.erase(items.begin() + static_cast<std::ptrdiff_t>(*index));
+    }
+    // The element of a row; null for a row bound to none.
+    template <class T>
+    T* ElementOf(std::vector<T>& items, int row) const {
+        const std::optional<size_t> index = IndexOf(row);
+        return index && *index < items.size() ? &items[*index] : nullptr;
+    }
 
     // The point name typed into a name column.
     bool ValidateName(const CGridCell& cell, int nameColumn, const std::string& text, std::string& message) const;
 
 private:
+    size_t BindNewRow(int row);
+    std::optional<size_t> IndexOf(int row) const;
+    std::optional<size_t> UnbindRow(int row);
+
     CItemHandles m_Handles;
 };

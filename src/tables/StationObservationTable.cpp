@@ -36,12 +36,7 @@ CStation* CStationObservationTable::GetStation() const {
 void CStationObservationTable::Fill() {
     CStation* station = GetStation();
     if (!station) return;
-    ResetBindings(station->m_Observations.size());
-    for (size_t i = 0; i < station->m_Observations.size(); ++i) {
-        const int row = AddRow();
-        BindFilledRow(row, i);
-        ShowObservation(row, station->m_Observations[i]);
-    }
+    FillRows(station->m_Observations, [this](int row, CObservation& observation) { ShowObservation(row, observation); });
 }
 
 void CStationObservationTable::ShowObservation(int row, CObservation& observation) {
@@ -55,9 +50,7 @@ void CStationObservationTable::ShowObservation(int row, CObservation& observatio
 
 CObservation* CStationObservationTable::ObservationOf(int row) const {
     CStation* station = GetStation();
-    const std::optional<size_t> index = IndexOf(row);
-    if (!station || !index || *index >= station->m_Observations.size()) return nullptr;
-    return &station->m_Observations[*index];
+    return station ? ElementOf(station->m_Observations, row) : nullptr;
 }
 
 bool CStationObservationTable::ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) {
@@ -78,15 +71,12 @@ bool CStationObservationTable::OnChange(EGridChange change, int row, int column,
         observation.m_nDirectionState = WithStateOwnerId(0, station->GetId());
         observation.m_Distance.m_nState = WithStateOwnerId(0, station->GetId());
         observation.m_nAzimuthState = WithStateOwnerId(0, station->GetId());
-        const size_t index = BindNewRow(row);
-        observations.insert(observations.begin() + static_cast<std::ptrdiff_t>(index), observation);
-        ShowObservation(row, observations[index]);
+        ShowObservation(row, InsertForRow(observations, row, observation));
         OfferPointName(observation.m_strTarget);
         return true;
     }
     case EGridChange::Deleted:
-        if (const std::optional<size_t> index = UnbindRow(row); index && *index < observations.size())
-            observations.erase(observations.begin() + static_cast<std::ptrdiff_t>(*index));
+        EraseForRow(observations, row);
         return true;
     case EGridChange::Changed: {
         CObservation* observation = ObservationOf(row);

@@ -37,12 +37,7 @@ CTraverse* CTraversePointTable::GetTraverse() const {
 void CTraversePointTable::Fill() {
     CTraverse* traverse = GetTraverse();
     if (!traverse) return;
-    ResetBindings(traverse->m_Points.size());
-    for (size_t i = 0; i < traverse->m_Points.size(); ++i) {
-        const int row = AddRow();
-        BindFilledRow(row, i);
-        ShowPoint(row, traverse->m_Points[i]);
-    }
+    FillRows(traverse->m_Points, [this](int row, CTraversePoint& point) { ShowPoint(row, point); });
 }
 
 void CTraversePointTable::ShowPoint(int row, CTraversePoint& point) {
@@ -54,9 +49,7 @@ void CTraversePointTable::ShowPoint(int row, CTraversePoint& point) {
 
 CTraversePoint* CTraversePointTable::PointOf(int row) const {
     CTraverse* traverse = GetTraverse();
-    const std::optional<size_t> index = IndexOf(row);
-    if (!traverse || !index || *index >= traverse->m_Points.size()) return nullptr;
-    return &traverse->m_Points[*index];
+    return traverse ? ElementOf(traverse->m_Points, row) : nullptr;
 }
 
 bool CTraversePointTable::ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) {
@@ -88,15 +81,12 @@ bool CTraversePointTable::OnChange(EGridChange change, int row, int column, int 
         point.m_nAngleState = state;
         point.m_Distance.m_nState = state;
         point.m_nAzimuthState = state;
-        const size_t index = BindNewRow(row);
-        points.insert(points.begin() + static_cast<std::ptrdiff_t>(index), point);
-        ShowPoint(row, points[index]);
+        ShowPoint(row, InsertForRow(points, row, point));
         OfferPointName(point.m_strName);
         return true;
     }
     case EGridChange::Deleted:
-        if (const std::optional<size_t> index = UnbindRow(row); index && *index < points.size())
-            points.erase(points.begin() + static_cast<std::ptrdiff_t>(*index));
+        EraseForRow(points, row);
         return true;
     case EGridChange::Changed: {
         CTraversePoint* point = PointOf(row);
