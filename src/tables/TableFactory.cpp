@@ -1,6 +1,7 @@
 #include "tables/TableFactory.h"
 
 #include "tables/HeightTaskListTable.h"
+#include "tables/HeightTraverseListTable.h"
 #include "tables/PointCatalogTable.h"
 
 uint8_t TableIdOf(uint8_t nodeKind) {
@@ -17,6 +18,7 @@ std::unique_ptr<CNodeTable> CreateNodeTable(CTableContext& context, uint32_t nod
     switch (TableIdOf(NodeKindOf(nodeKey))) {
     case kNodePointCatalog: table = std::make_unique<CPointCatalogTable>(context, nodeKey); break;
     case kNodeHeightTasks: table = std::make_unique<CHeightTaskListTable>(context, nodeKey); break;
+    case kNodeHeightTask: table = std::make_unique<CHeightTraverseListTable>(context, nodeKey); break;
     default: return nullptr;
     }
     table->Build();
