@@ -2,6 +2,7 @@
 
 #include "tables/HeightTaskListTable.h"
 #include "tables/HeightTraverseListTable.h"
+#include "tables/HeightTraversePointTable.h"
 #include "tables/PointCatalogTable.h"
 
 uint8_t TableIdOf(uint8_t nodeKind) {
@@ -19,6 +20,7 @@ std::unique_ptr<CNodeTable> CreateNodeTable(CTableContext& context, uint32_t nod
     case kNodePointCatalog: table = std::make_unique<CPointCatalogTable>(context, nodeKey); break;
     case kNodeHeightTasks: table = std::make_unique<CHeightTaskListTable>(context, nodeKey); break;
     case kNodeHeightTask: table = std::make_unique<CHeightTraverseListTable>(context, nodeKey); break;
+    case kNodeHeightLine: table = std::make_unique<CHeightTraversePointTable>(context, nodeKey); break;
     default: return nullptr;
     }
     table->Build();

@@ -1,5 +1,6 @@
-// The levelling lines of a height task as a table: the binding of rows to lines, the tree told
-// of new and deleted lines, and the commands on the task the rows belong to.
+// The levelling lines of a height task and the sections of one line as tables: the binding of
+// rows to lines and sections, the tree told of new and deleted lines, the caption of the
+// section measure, and the commands on the task the rows belong to.
 #include "TableTestFixture.h"
 
 #include "grid/GridController.h"
@@ -8,6 +9,7 @@
 namespace {
 
 enum { kNumber = 0, kPoints = 1, kError = 2, kInUse = 3 };
+enum { kPoint = 0, kDifference = 1, kLength = 2 };
 
 class HeightLineTablesTest : public TableTest {
 protected:
@@ -27,6 +29,7 @@ protected:
     }
     CHeightTask& Task() { return *m_Object.m_HeightTasks.FindById(2); }
     std::unique_ptr<CNodeTable> OpenLines() { return Open(ElementNodeKey(kNodeHeightTask, 2)); }
+    std::unique_ptr<CNodeTable> OpenSections(int32_t line) { return Open(ElementNodeKey(kNodeHeightLine, line, 2)); }
 };
 
 TEST_F(HeightLineTablesTest, LinesShowTheirPointsErrorAndUse) {
@@ -85,11 +88,61 @@ TEST_F(HeightLineTablesTest, NewAndDeletedLinesReachTheTaskAndTheTree) {
     EXPECT_EQ(m_Outline.m_Changes.back().m_nTask, 2);
 }
 
+TEST_F(HeightLineTablesTest, SectionsInTheirOrderWithTheCaptionOfTheMeasure) {
+    const struct {
+        uint16_t m_nMeasure;
+        const char* m_szHeader;
+    } cases[] = {{0, "Пункт хода\tПревышение (мм)\tРасстояние (км)"},
+                 {1, "Пункт хода\tПревышение (мм)\tЧисло штативов"}};
+    for (const auto& c : cases) {
+        m_Object.m_HeightTasks.m_nSectionMeasure = c.m_nMeasure;
+        auto table = OpenSections(1);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(HeaderOf(*table), c.m_szHeader);
+        EXPECT_EQ(ColumnTexts(*table, kPoint), (std::vector<std::string>{"Rp1", "a", "Rp2"}));
+        EXPECT_EQ(table->GetText(0, kDifference), "");  // zero shows empty
+        for (int column : {kPoint, kDifference, kLength})
+            EXPECT_FALSE(table->GetColumn(column)->Options().m_bSortable);
+    }
+}
+
+TEST_F(HeightLineTablesTest, SectionEditsInsertsAndDeletionsKeepTheirPlace) {
+    auto table = OpenSections(1);
+    table->InsertUserRow(1, kPoint, -1);  // between Rp1 and a
+    ASSERT_TRUE(table->CommitText({1, kPoint, -1}, "c"));
+    ASSERT_TRUE(table->CommitText({1, kDifference, -1}, "120"));
+    const std::vector<CHeightSection>& sections = Task().m_Lines.FindById(1)->m_Sections;
+    ASSERT_EQ(sections.size(), 4u);
+    EXPECT_EQ(sections[1].m_strPoint, "c");
+    EXPECT_EQ(sections[1].m_dHeightDiff, 120.0);
+    EXPECT_EQ(sections[1].m_dLength, 1.0);
+    EXPECT_EQ(StateOwnerId(sections[1].m_nState), 1);
+    ASSERT_TRUE(table->CommitText({2, kLength, -1}, "0.75"));  // the row of "a"
+    EXPECT_EQ(sections[2].m_strPoint, "a");
+    EXPECT_EQ(sections[2].m_dLength, 0.75);
+
+    table->SelectOnly(0);
+    EXPECT_EQ(table->DeleteSelectedRows(), 1);
+    ASSERT_EQ(sections.size(), 3u);
+    EXPECT_EQ(sections[0].m_strPoint, "c");
+    ASSERT_TRUE(table->CommitText({0, kDifference, -1}, "130"));
+    EXPECT_EQ(sections[0].m_dHeightDiff, 130.0);
+
+    m_Prompt.m_Entries.clear();
+    EXPECT_FALSE(table->CommitText({0, kPoint, -1}, "#"));
+    ASSERT_EQ(m_Prompt.m_Entries.size(), 1u);
+    EXPECT_EQ(m_Prompt.m_Entries[0].m_strText, "Имя пункта не может быть \"#\".");
+    EXPECT_EQ(sections[0].m_strPoint, "c");
+}
+
 TEST_F(HeightLineTablesTest, CommandsActOnTheTaskOfTheRows) {
-    auto table = OpenLines();
-    EXPECT_TRUE(table->Offers(ETableCommand::Calculate));
-    EXPECT_TRUE(table->Offers(ETableCommand::Adjust));
-    EXPECT_FALSE(table->Offers(ETableCommand::Export));
+    for (uint32_t key : {ElementNodeKey(kNodeHeightTask, 2), ElementNodeKey(kNodeHeightLine, 1, 2)}) {
+        auto table = Open(key);
+        EXPECT_TRUE(table->Offers(ETableCommand::Calculate));
+        EXPECT_TRUE(table->Offers(ETableCommand::Adjust));
+        EXPECT_FALSE(table->Offers(ETableCommand::Export));
+    }
+    auto table = OpenSections(1);
     EXPECT_EQ(table->Run(ETableCommand::Calculate), 0);
     EXPECT_DOUBLE_EQ(m_Object.m_Points.Find("Rp2")->m_dH, 101.25);
     EXPECT_EQ(Task().m_nTaskFlag, kHeightTaskApproximate);
