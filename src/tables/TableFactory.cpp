@@ -4,6 +4,7 @@
 #include "tables/HeightTraverseListTable.h"
 #include "tables/HeightTraversePointTable.h"
 #include "tables/PointCatalogTable.h"
+#include "tables/PolarPointTable.h"
 #include "tables/PolarStationListTable.h"
 
 uint8_t TableIdOf(uint8_t nodeKind) {
@@ -23,6 +24,7 @@ std::unique_ptr<CNodeTable> CreateNodeTable(CTableContext& context, uint32_t nod
     case kNodeHeightTask: table = std::make_unique<CHeightTraverseListTable>(context, nodeKey); break;
     case kNodeHeightLine: table = std::make_unique<CHeightTraversePointTable>(context, nodeKey); break;
     case kNodePolarSurvey: table = std::make_unique<CPolarStationListTable>(context, nodeKey); break;
+    case kNodePolarStation: table = std::make_unique<CPolarPointTable>(context, nodeKey); break;
     default: return nullptr;
     }
     table->Build();
