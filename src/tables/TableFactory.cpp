@@ -3,6 +3,7 @@
 #include "tables/HeightTaskListTable.h"
 #include "tables/HeightTraverseListTable.h"
 #include "tables/HeightTraversePointTable.h"
+#include "tables/PerpBaseListTable.h"
 #include "tables/PointCatalogTable.h"
 #include "tables/PolarPointTable.h"
 #include "tables/PolarStationListTable.h"
@@ -25,6 +26,7 @@ std::unique_ptr<CNodeTable> CreateNodeTable(CTableContext& context, uint32_t nod
     case kNodeHeightLine: table = std::make_unique<CHeightTraversePointTable>(context, nodeKey); break;
     case kNodePolarSurvey: table = std::make_unique<CPolarStationListTable>(context, nodeKey); break;
     case kNodePolarStation: table = std::make_unique<CPolarPointTable>(context, nodeKey); break;
+    case kNodePerpSurvey: table = std::make_unique<CPerpBaseListTable>(context, nodeKey); break;
     default: return nullptr;
     }
     table->Build();
