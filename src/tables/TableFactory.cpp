@@ -4,6 +4,7 @@
 #include "tables/HeightTraverseListTable.h"
 #include "tables/HeightTraversePointTable.h"
 #include "tables/PerpBaseListTable.h"
+#include "tables/PerpPointTable.h"
 #include "tables/PointCatalogTable.h"
 #include "tables/PolarPointTable.h"
 #include "tables/PolarStationListTable.h"
@@ -27,6 +28,7 @@ std::unique_ptr<CNodeTable> CreateNodeTable(CTableContext& context, uint32_t nod
     case kNodePolarSurvey: table = std::make_unique<CPolarStationListTable>(context, nodeKey); break;
     case kNodePolarStation: table = std::make_unique<CPolarPointTable>(context, nodeKey); break;
     case kNodePerpSurvey: table = std::make_unique<CPerpBaseListTable>(context, nodeKey); break;
+    case kNodePerpLine: table = std::make_unique<CPerpPointTable>(context, nodeKey); break;
     default: return nullptr;
     }
     table->Build();

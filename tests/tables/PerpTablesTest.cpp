@@ -1,5 +1,6 @@
-// The base lines of the perpendicular method as a table: the tree labels of the lines, the
-// recomputation of their points after a change of an end, and the statement.
+// The base lines of the perpendicular method and the points of one line as tables: the tree
+// labels of the lines, the recomputation after each edit, the format a point takes from what
+// was typed, the names and inherited values of new rows, and the statement.
 #include "TableTestFixture.h"
 
 #include "grid/GridController.h"
@@ -8,6 +9,7 @@
 namespace {
 
 enum { kStart = 0, kEnd = 1, kBaseDirection = 2, kBaseLength = 3, kDraw = 4 };
+enum { kName = 0, kAlong = 1, kAcross = 2, kCoordinates = 3, kDirection = 4, kDistance = 5 };
 
 class PerpTablesTest : public TableTest {
 protected:
@@ -35,6 +37,7 @@ protected:
     }
     CPerpTask& Line() { return *m_Object.m_PerpSurvey.FindById(2); }
     std::unique_ptr<CNodeTable> OpenLines() { return Open(kNodePerpSurvey); }
+    std::unique_ptr<CNodeTable> OpenPoints() { return Open(ElementNodeKey(kNodePerpLine, 2)); }
 };
 
 TEST_F(PerpTablesTest, BaseLinesShowTheirEndsDirectionAndLength) {
@@ -104,6 +107,54 @@ TEST_F(PerpTablesTest, ReportWritesTheStatementOfTheSelectedLines) {
     int starts = 0;
     for (const std::string& line : lines) starts += line.rfind(" Начальная точка базиса: A ", 0) == 0;
     EXPECT_EQ(starts, 1);
+}
+
+TEST_F(PerpTablesTest, PointColumnsAndTheirComputedValues) {
+    auto table = OpenPoints();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(HeaderOf(*table), "Точка\tSb (м)\tSp (м)\tКоординаты/X (м)\tКоординаты/Y (м)\tДир. угол\tS (м)");
+    EXPECT_TRUE(table->GetColumn(kDirection)->Options().m_bReadOnly);
+    EXPECT_TRUE(table->GetColumn(kDistance)->Options().m_bReadOnly);
+    EXPECT_FALSE(table->GetColumn(kName)->Options().m_bInherit);
+    for (auto [column, sub] : {std::pair{kAlong, -1}, {kAcross, -1}, {kCoordinates, 0}, {kCoordinates, 1}})
+        EXPECT_TRUE(table->GetColumn(column, sub)->Options().m_bInherit);
+    EXPECT_EQ(table->GetText(0, kCoordinates, 1), "5.000");
+    EXPECT_EQ(table->GetText(1, kAcross), "-5.000");  // computed from the coordinates
+}
+
+TEST_F(PerpTablesTest, WhatWasTypedLastGivesThePointItsFormat) {
+    auto table = OpenPoints();
+    CGridController controller;
+    controller.SetSheet(table.get());
+    ASSERT_TRUE(controller.ClickHeader(kName, -1));
+    ASSERT_TRUE(controller.ClickHeader(kName, -1));
+    ASSERT_EQ(table->GetText(0, kName), "2");
+    ASSERT_TRUE(table->CommitText({0, kAlong, -1}, "20"));
+    const CPerpPoint& second = Line().m_Points[1];
+    EXPECT_EQ(second.m_nFormat, perp_format::kSbSp);
+    EXPECT_NEAR(second.m_dX, 20.0, 1e-9);
+    EXPECT_NEAR(second.m_dY, -5.0, 1e-9);
+    ASSERT_TRUE(table->CommitText({1, kCoordinates, 1}, "7"));  // point 1
+    const CPerpPoint& first = Line().m_Points[0];
+    EXPECT_EQ(first.m_nFormat, perp_format::kXY);
+    EXPECT_NEAR(first.m_dSp, 7.0, 1e-9);
+    EXPECT_NEAR(first.m_dSb, 10.0, 1e-9);
+}
+
+TEST_F(PerpTablesTest, ANewPointIsNamedOnAndTakesOverTheRowAbove) {
+    auto table = OpenPoints();
+    const int row = table->AddUserRow();
+    EXPECT_EQ(table->GetText(row, kName), "3");
+    ASSERT_EQ(Line().m_Points.size(), 3u);
+    const CPerpPoint& point = Line().m_Points[2];
+    EXPECT_EQ(point.m_strName, "3");
+    EXPECT_NEAR(point.m_dSb, 10.0, 1e-9);
+    EXPECT_NEAR(point.m_dSp, -5.0, 1e-9);
+    EXPECT_NEAR(point.m_dY, -5.0, 1e-9);
+    table->SelectOnly(0);
+    EXPECT_EQ(table->DeleteSelectedRows(), 1);
+    ASSERT_EQ(Line().m_Points.size(), 2u);
+    EXPECT_EQ(Line().m_Points[0].m_strName, "2");
 }
 
 }  // namespace
