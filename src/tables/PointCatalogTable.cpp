@@ -5,6 +5,7 @@
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
 #include "survey/SurveyRecompute.h"
+#include "tables/PointCodeText.h"
 #include "tables/PointNameRules.h"
 
 namespace {
@@ -31,16 +32,6 @@ void SetFlag(CControlPoint& point, uint32_t flag, bool on) {
         point.m_nFlags |= flag;
     else
         point.m_nFlags &= ~flag;
-}
-
-// A point's code text is the code, then its notes after a blank.
-std::string CodeOf(const std::string& text) { return text.substr(0, text.find(' ')); }
-std::string NotesOf(const std::string& text) {
-    const size_t blank = text.find(' ');
-    return blank == std::string::npos ? std::string() : text.substr(blank + 1);
-}
-std::string JoinCode(const std::string& code, const std::string& notes) {
-    return notes.empty() ? code : code + " " + notes;
 }
 
 }  // namespace

@@ -1,9 +1,16 @@
 #include "tables/TableFactory.h"
 
+#include "tables/HeightTaskListTable.h"
+#include "tables/HeightTraverseListTable.h"
+#include "tables/HeightTraversePointTable.h"
+#include "tables/PerpBaseListTable.h"
+#include "tables/PerpPointTable.h"
 #include "tables/PlanStationListTable.h"
 #include "tables/PlanTaskListTable.h"
 #include "tables/PlanTraverseListTable.h"
 #include "tables/PointCatalogTable.h"
+#include "tables/PolarPointTable.h"
+#include "tables/PolarStationListTable.h"
 #include "tables/StationObservationTable.h"
 #include "tables/TraversePointTable.h"
 
@@ -25,6 +32,13 @@ std::unique_ptr<CNodeTable> CreateNodeTable(CTableContext& context, uint32_t nod
     case kNodePlanTraverses: table = std::make_unique<CPlanTraverseListTable>(context, nodeKey); break;
     case kNodePlanStation: table = std::make_unique<CStationObservationTable>(context, nodeKey); break;
     case kNodePlanTraverse: table = std::make_unique<CTraversePointTable>(context, nodeKey); break;
+    case kNodeHeightTasks: table = std::make_unique<CHeightTaskListTable>(context, nodeKey); break;
+    case kNodeHeightTask: table = std::make_unique<CHeightTraverseListTable>(context, nodeKey); break;
+    case kNodeHeightLine: table = std::make_unique<CHeightTraversePointTable>(context, nodeKey); break;
+    case kNodePolarSurvey: table = std::make_unique<CPolarStationListTable>(context, nodeKey); break;
+    case kNodePolarStation: table = std::make_unique<CPolarPointTable>(context, nodeKey); break;
+    case kNodePerpSurvey: table = std::make_unique<CPerpBaseListTable>(context, nodeKey); break;
+    case kNodePerpLine: table = std::make_unique<CPerpPointTable>(context, nodeKey); break;
     default: return nullptr;
     }
     table->Build();

@@ -1,0 +1,36 @@
+#pragma once
+// Rows bound to the records of a collection by the records' ids (tasks, stations, levelling
+// lines, base lines): the record of a row, and where the record of a row the user adds goes.
+
+#include <cstddef>
+#include <optional>
+
+#include "grid/GridSheet.h"
+#include "model/Collection.h"
+
+// The record of a row; null for a row bound to none (or to a record that is gone).
+template <class T>
+T* RecordOfRow(const CGridSheet& sheet, const CCollection<T>& records, int row) {
+    const int64_t id = sheet.GetRecordId(row);
+    return id == kNoRecord ? nullptr : records.FindById(static_cast<int32_t>(id));
+}
+
+// The position in the collection for the record of a new row: before the record of the row
+// below it, so that a row inserted between two rows keeps its place on the next fill; the end
+// for a row appended or one above a row without a record.
+template <class T>
+size_t NewRecordIndex(const CGridSheet& sheet, const CCollection<T>& records, int position) {
+    const int64_t below = sheet.GetRecordId(position + 1);
+    const std::ptrdiff_t index = below == kNoRecord ? -1 : records.IndexOfId(static_cast<int32_t>(below));
+    return index < 0 ? records.GetCount() : static_cast<size_t>(index);
+}
+
+// Removes the record of a row that is about to go; its id, or nullopt for a row without one.
+template <class T>
+std::optional<int32_t> RemoveRecordOfRow(const CGridSheet& sheet, CCollection<T>& records, int row) {
+    T* record = RecordOfRow(sheet, records, row);
+    if (!record) return std::nullopt;
+    const int32_t id = record->GetId();
+    records.Remove(record);
+    return id;
+}

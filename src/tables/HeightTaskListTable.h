@@ -1,0 +1,28 @@
+#pragma once
+// CHeightTaskListTable: the height networks ("Высотные сети"), one row per height task. Its
+// commands compute approximate heights and adjust the tasks of the selected rows, with the
+// network class and the section measure the task list carries.
+
+#include "tables/NodeTable.h"
+
+class CHeightTask;
+class CHeightTaskList;
+
+class CHeightTaskListTable : public CNodeTable {
+public:
+    CHeightTaskListTable(CTableContext& context, uint32_t nodeKey);
+
+    bool OnChange(EGridChange change, int row, int column, int sub) override;
+    bool Offers(ETableCommand command) const override;
+    int Run(ETableCommand command) override;
+
+protected:
+    void BuildColumns() override;
+    void Fill() override;
+
+private:
+    CHeightTask* TaskOf(int row) const;
+    void ShowTask(int row, const CHeightTask& task);
+
+    CHeightTaskList& m_Tasks;
+};

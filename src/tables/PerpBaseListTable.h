@@ -1,0 +1,30 @@
+#pragma once
+// CPerpBaseListTable: the base lines of the perpendicular method ("Метод перпендикуляров" of
+// the field surveys), one row per line: its two catalogue points and the direction and length
+// between them. A change of an end point recomputes the line's points; the report writes the
+// statement of the selected lines.
+
+#include "model/Collection.h"
+#include "tables/NodeTable.h"
+
+class CPerpTask;
+
+class CPerpBaseListTable : public CNodeTable {
+public:
+    CPerpBaseListTable(CTableContext& context, uint32_t nodeKey);
+
+    bool OnChange(EGridChange change, int row, int column, int sub) override;
+    bool ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) override;
+    bool Offers(ETableCommand command) const override;
+    int Run(ETableCommand command) override;
+
+protected:
+    void BuildColumns() override;
+    void Fill() override;
+
+private:
+    CPerpTask* TaskOf(int row) const;
+    void ShowTask(int row, const CPerpTask& task);
+
+    CCollection<CPerpTask>& m_Tasks;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// CPolarPointTable: the readings of one polar survey station, one row per survey point: what
+// was measured to it and what the station computes from that (the station's record format
+// says which is which). Every edit recomputes its reading; with the setting "Zero Input" on, a
+// new row takes over the values of the row above. Export writes the computed points of the
+// selected rows into the control catalogue.
+
+#include "model/records/SurveyRecords.h"
+#include "tables/NodeTable.h"
+#include "tables/VectorRows.h"
+
+class CPolarPointTable : public CNodeTable {
+public:
+    // nodeKey: the key of the station's node.
+    CPolarPointTable(CTableContext& context, uint32_t nodeKey);
+
+    bool OnChange(EGridChange change, int row, int column, int sub) override;
+    bool ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) override;
+    std::string NewRowText(int row, int column, int sub) override;
+    bool Offers(ETableCommand command) const override;
+    int Run(ETableCommand command) override;
+
+protected:
+    void BuildColumns() override;
+    void Fill() override;
+
+private:
+    void ShowReading(int row, const CPolarReading& reading);
+    bool TakeCell(CPolarReading& reading, int row, int column, int sub);
+    int Export();
+
+    CPolarStation* m_pStation;  // null when the key names no station
+    TVectorRows<CPolarReading> m_Rows;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// CPolarStationListTable: the stations of the polar survey ("Полярная съемка"), one row per
+// station: its point, its instrument setup, its limb orientation and its orientation records,
+// one group of columns per record ("Ориентирование 1", 2 ...). Every edit recomputes the
+// station; the report writes the tacheometric statement of the selected stations.
+
+#include "model/Collection.h"
+#include "tables/NodeTable.h"
+
+class CPolarStation;
+
+class CPolarStationListTable : public CNodeTable {
+public:
+    CPolarStationListTable(CTableContext& context, uint32_t nodeKey);
+
+    bool OnChange(EGridChange change, int row, int column, int sub) override;
+    bool ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) override;
+    bool IsReadOnly(int row, int column, int sub) const override;
+    bool Offers(ETableCommand command) const override;
+    int Run(ETableCommand command) override;
+
+    // How many "Ориентирование %d" groups the table has.
+    int GetOrientationGroupCount() const { return m_nOrientations; }
+
+protected:
+    void BuildColumns() override;
+    void Fill() override;
+
+private:
+    CPolarStation* StationOf(int row) const;
+    void ShowStation(int row, CPolarStation& station);
+    void AddOrientationGroup();
+    bool TakeCell(CPolarStation& station, int row, int column, int sub);
+
+    CCollection<CPolarStation>& m_Stations;
+    int m_nOrientations = 0;
+};
