@@ -1,5 +1,7 @@
 #include "tables/PlanStationListTable.h"
 
+#include <memory>
+
 #include "core/Format.h"
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"

@@ -1,6 +1,7 @@
 #include "tables/PlanTaskListTable.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
