@@ -80,6 +80,40 @@ void BM_CatalogueScreenTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_CatalogueScreenTexts)->Unit(benchmark::kMicrosecond);
 
+// A station with 2,000 observations, each with a direction and a distance.
+struct CStationProject {
+    CStationProject() {
+        CPlanTask* task = m_Project.m_Object.m_PlanTasks.Add(std::make_unique<CPlanTask>());
+        auto station = std::make_unique<CStation>();
+        station->m_strName = "Ст1";
+        for (int i = 0; i < kObservations; ++i) {
+            CObservation observation;
+            observation.m_strTarget = Format("Т%d", i + 1);
+            observation.m_Direction.SetRadians(i * 0.003);
+            observation.m_bHasDistance = true;
+            observation.m_Distance.m_dSlope = 100.0 + i * 0.25;
+            observation.m_Distance.Reduce();
+            station->m_Observations.push_back(observation);
+        }
+        m_nStation = task->m_Stations.Add(std::move(station))->GetId();
+        m_nTask = task->GetId();
+    }
+    static constexpr int kObservations = 2000;
+    CProject m_Project;
+    int32_t m_nStation = 0;
+    int32_t m_nTask = 0;
+};
+
+void BM_StationObservationsBuildAndFill(benchmark::State& state) {
+    static CStationProject project;
+    const uint32_t key = MakeNodeKey(kNodePlanStation, project.m_nStation, project.m_nTask);
+    for (auto _ : state) {
+        auto table = CreateNodeTable(project.m_Project.m_Context, key);
+        benchmark::DoNotOptimize(table->GetRowCount());
+    }
+}
+BENCHMARK(BM_StationObservationsBuildAndFill)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
