@@ -33,20 +33,11 @@ void SetFlag(CControlPoint& point, uint32_t flag, bool on) {
         point.m_nFlags &= ~flag;
 }
 
-// A point's code text is the code, then its notes after a blank.
-std::string CodeOf(const std::string& text) { return text.substr(0, text.find(' ')); }
-std::string NotesOf(const std::string& text) {
-    const size_t blank = text.find(' ');
-    return blank == std::string::npos ? std::string() : text.substr(blank + 1);
-}
-std::string JoinCode(const std::string& code, const std::string& notes) {
-    return notes.empty() ? code : code + " " + notes;
-}
 
 }  // namespace
 
 CPointCatalogTable::CPointCatalogTable(CTableContext& context, uint32_t nodeKey)
-    : CNodeTable(context, kNodePointCatalog, nodeKey), m_Catalog(context.m_Object.m_Points) {}
+    : CNodeTable(context, kNodePointCatalog, nodeKey), m_Rows(context.m_Object.m_Points) {}
 
 void CPointCatalogTable::BuildColumns() {
     SetTwoLineHeader(true);
@@ -81,10 +72,9 @@ void CPointCatalogTable::BuildColumns() {
 }
 
 void CPointCatalogTable::Fill() {
-    for (const CControlPoint* point : m_Catalog.GetPoints()) {
+    for (const CControlPoint* point : m_Rows.GetCatalog().GetPoints()) {
         const int row = AddRow();
-        SetRecordId(row, static_cast<int64_t>(m_Names.size()));
-        m_Names.push_back(point->m_strName);
+        SetRecordId(row, m_Rows.Bind(point->m_strName));
         ShowPoint(row, *point);
     }
 }
@@ -98,20 +88,15 @@ void CPointCatalogTable::ShowPoint(int row, const CControlPoint& point) {
     SetValue(row, kColCoordinates, 1, point.m_dY);
     SetCheck(row, kColHeight, 0, point.m_nFlags & point_flags::kHeightGiven);
     SetValue(row, kColHeight, 1, point.m_dH);
-    SetText(row, kColCode, 0, CodeOf(point.m_strCode));
-    SetText(row, kColCode, 1, NotesOf(point.m_strCode));
+    SetText(row, kColCode, 0, PointCodeOf(point.m_strCode));
+    SetText(row, kColCode, 1, PointNotesOf(point.m_strCode));
     SetCheck(row, kColDraw, -1, !(point.m_nFlags & point_flags::kHidden));
     SetValue(row, kColErrors, 0, point.m_dMx);
     SetValue(row, kColErrors, 1, point.m_dMy);
     SetValue(row, kColErrors, 2, point.m_dMxy);
 }
 
-CControlPoint* CPointCatalogTable::PointOf(int row) const {
-    const int64_t handle = GetRecordId(row);
-    if (handle < 0 || handle >= static_cast<int64_t>(m_Names.size())) return nullptr;
-    const std::string& name = m_Names[static_cast<size_t>(handle)];
-    return name.empty() ? nullptr : m_Catalog.Lookup(name);
-}
+CControlPoint* CPointCatalogTable::PointOf(int row) const { return m_Rows.PointOf(GetRecordId(row)); }
 
 bool CPointCatalogTable::IsReadOnly(int row, int column, int sub) const {
     if (column == kColCoordinates) return !GetCheck(row, kColInitial, -1);
@@ -137,7 +122,7 @@ bool CPointCatalogTable::TakeCell(CControlPoint& point, int row, int column, int
         else
             point.m_dH = GetValue(row, column, sub);
         break;
-    case kColCode: point.m_strCode = JoinCode(GetText(row, kColCode, 0), GetText(row, kColCode, 1)); break;
+    case kColCode: point.m_strCode = JoinPointCode(GetText(row, kColCode, 0), GetText(row, kColCode, 1)); break;
     case kColDraw: SetFlag(point, point_flags::kHidden, !GetCheck(row, column, sub)); break;
     case kColErrors: (sub == 0 ? point.m_dMx : sub == 1 ? point.m_dMy : point.m_dMxy) = GetValue(row, column, sub); break;
     default: return false;
@@ -146,20 +131,13 @@ bool CPointCatalogTable::TakeCell(CControlPoint& point, int row, int column, int
 }
 
 bool CPointCatalogTable::Rename(int row, const std::string& name) {
-    if (CControlPoint* point = PointOf(row)) {
-        const std::string old = point->m_strName;
-        if (old == name) return true;
-        if (!m_Catalog.Rename(old, name)) return false;
-        m_Names[static_cast<size_t>(GetRecordId(row))] = name;
-        return true;
-    }
     // A row without a point gets one once it has a name: every cell typed so far goes in.
-    auto point = std::make_unique<CControlPoint>(name);
-    ForEachValueColumn([&](int column, int sub, const CGridColumn*) { TakeCell(*point, row, column, sub); });
-    if (!m_Catalog.Add(std::move(point)) || m_Catalog.Lookup(name)->m_strName != name) return false;
-    SetRecordId(row, static_cast<int64_t>(m_Names.size()));
-    m_Names.push_back(name);
-    return true;
+    int64_t handle = GetRecordId(row);
+    const bool named = m_Rows.Name(handle, name, [&](CControlPoint& point) {
+        ForEachValueColumn([&](int column, int sub, const CGridColumn*) { TakeCell(point, row, column, sub); });
+    });
+    if (named) SetRecordId(row, handle);
+    return named;
 }
 
 bool CPointCatalogTable::OnChange(EGridChange change, int row, int column, int sub) {
@@ -173,11 +151,7 @@ bool CPointCatalogTable::OnChange(EGridChange change, int row, int column, int s
         return true;
     }
     case EGridChange::Deleted:
-        if (CControlPoint* point = PointOf(row)) {
-            m_Names[static_cast<size_t>(GetRecordId(row))].clear();
-            m_Catalog.Remove(point->m_strName);
-            MarkRowDeleted();
-        }
+        if (m_Rows.Remove(GetRecordId(row))) MarkRowDeleted();
         break;
     case EGridChange::Changed:
         if (column == kColName) {

@@ -1,15 +1,14 @@
 #pragma once
 // CPointCatalogTable: the control point catalogue ("Каталог пунктов"), one row per point. A
-// point is bound to its row by a handle the table gives it (catalogue points have names, not
-// ids); a row whose name is still empty stands for no point until a name is typed.
+// point is bound to its row by a handle (see CCatalogRows); a row whose name is still empty
+// stands for no point until a name is typed.
 
 #include <string>
-#include <vector>
 
+#include "tables/CatalogRows.h"
 #include "tables/NodeTable.h"
 
 class CControlPoint;
-class CPointCatalog;
 
 class CPointCatalogTable : public CNodeTable {
 public:
@@ -29,6 +28,5 @@ private:
     bool TakeCell(CControlPoint& point, int row, int column, int sub);
     bool Rename(int row, const std::string& name);
 
-    CPointCatalog& m_Catalog;
-    std::vector<std::string> m_Names;  // by handle (a row's record id); empty once deleted
+    CCatalogRows m_Rows;
 };

@@ -1,5 +1,6 @@
 #include "tables/TableFactory.h"
 
+#include "tables/DesignPointTable.h"
 #include "tables/PointCatalogTable.h"
 
 uint8_t TableIdOf(uint8_t nodeKind) {
@@ -15,6 +16,7 @@ std::unique_ptr<CNodeTable> CreateNodeTable(CTableContext& context, uint32_t nod
     std::unique_ptr<CNodeTable> table;
     switch (TableIdOf(NodeKindOf(nodeKey))) {
     case kNodePointCatalog: table = std::make_unique<CPointCatalogTable>(context, nodeKey); break;
+    case kNodeDesignPoints: table = std::make_unique<CDesignPointTable>(context, nodeKey); break;
     default: return nullptr;
     }
     table->Build();
