@@ -2,6 +2,8 @@
 
 #include "tables/DesignPointTable.h"
 #include "tables/PointCatalogTable.h"
+#include "tables/RouteListTable.h"
+#include "tables/RoutePointTable.h"
 
 uint8_t TableIdOf(uint8_t nodeKind) {
     switch (nodeKind) {
@@ -17,6 +19,8 @@ std::unique_ptr<CNodeTable> CreateNodeTable(CTableContext& context, uint32_t nod
     switch (TableIdOf(NodeKindOf(nodeKey))) {
     case kNodePointCatalog: table = std::make_unique<CPointCatalogTable>(context, nodeKey); break;
     case kNodeDesignPoints: table = std::make_unique<CDesignPointTable>(context, nodeKey); break;
+    case kNodeRoutes: table = std::make_unique<CRouteListTable>(context, nodeKey); break;
+    case kNodeRoute: table = std::make_unique<CRoutePointTable>(context, nodeKey); break;
     default: return nullptr;
     }
     table->Build();
