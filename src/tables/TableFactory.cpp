@@ -1,6 +1,8 @@
 #include "tables/TableFactory.h"
 
 #include "tables/DesignPointTable.h"
+#include "tables/ParcelListTable.h"
+#include "tables/ParcelPointTable.h"
 #include "tables/PointCatalogTable.h"
 #include "tables/RouteListTable.h"
 #include "tables/RoutePointTable.h"
@@ -21,6 +23,8 @@ std::unique_ptr<CNodeTable> CreateNodeTable(CTableContext& context, uint32_t nod
     case kNodeDesignPoints: table = std::make_unique<CDesignPointTable>(context, nodeKey); break;
     case kNodeRoutes: table = std::make_unique<CRouteListTable>(context, nodeKey); break;
     case kNodeRoute: table = std::make_unique<CRoutePointTable>(context, nodeKey); break;
+    case kNodeAreas: table = std::make_unique<CParcelListTable>(context, nodeKey); break;
+    case kNodeArea: table = std::make_unique<CParcelPointTable>(context, nodeKey); break;
     default: return nullptr;
     }
     table->Build();
