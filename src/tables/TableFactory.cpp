@@ -6,6 +6,8 @@
 #include "tables/PointCatalogTable.h"
 #include "tables/RouteListTable.h"
 #include "tables/RoutePointTable.h"
+#include "tables/StakeOutPointTable.h"
+#include "tables/StakeOutStationListTable.h"
 
 uint8_t TableIdOf(uint8_t nodeKind) {
     switch (nodeKind) {
@@ -25,6 +27,8 @@ std::unique_ptr<CNodeTable> CreateNodeTable(CTableContext& context, uint32_t nod
     case kNodeRoute: table = std::make_unique<CRoutePointTable>(context, nodeKey); break;
     case kNodeAreas: table = std::make_unique<CParcelListTable>(context, nodeKey); break;
     case kNodeArea: table = std::make_unique<CParcelPointTable>(context, nodeKey); break;
+    case kNodeStakeOut: table = std::make_unique<CStakeOutStationListTable>(context, nodeKey); break;
+    case kNodeStakeOutStation: table = std::make_unique<CStakeOutPointTable>(context, nodeKey); break;
     default: return nullptr;
     }
     table->Build();
