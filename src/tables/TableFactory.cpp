@@ -3,6 +3,8 @@
 #include "tables/DesignPointTable.h"
 #include "tables/ParcelListTable.h"
 #include "tables/ParcelPointTable.h"
+#include "tables/PerpStakeOutBaseListTable.h"
+#include "tables/PerpStakeOutPointTable.h"
 #include "tables/PointCatalogTable.h"
 #include "tables/RouteListTable.h"
 #include "tables/RoutePointTable.h"
@@ -29,6 +31,8 @@ std::unique_ptr<CNodeTable> CreateNodeTable(CTableContext& context, uint32_t nod
     case kNodeArea: table = std::make_unique<CParcelPointTable>(context, nodeKey); break;
     case kNodeStakeOut: table = std::make_unique<CStakeOutStationListTable>(context, nodeKey); break;
     case kNodeStakeOutStation: table = std::make_unique<CStakeOutPointTable>(context, nodeKey); break;
+    case kNodePerpStakeOut: table = std::make_unique<CPerpStakeOutBaseListTable>(context, nodeKey); break;
+    case kNodePerpStakeOutLine: table = std::make_unique<CPerpStakeOutPointTable>(context, nodeKey); break;
     default: return nullptr;
     }
     table->Build();
