@@ -1,7 +1,6 @@
 #include "tables/DesignPointTable.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "grid/TextColumns.h"
 #include "model/SurveyObject.h"
@@ -9,15 +8,13 @@
 #include "project/Routes.h"
 #include "project/StakeOut.h"
 #include "survey/SurveyExport.h"
-#include "tables/PointNameRules.h"
 #include "tables/ProjectDataRecompute.h"
 
 namespace {
 
-// Column ids, in creation order.
+// Column ids, in creation order after the name (kColName, 0).
 enum : int {
-    kColName,
-    kColCoordinates,  // X (м), Y (м), H (м)
+    kColCoordinates = 1,  // X (м), Y (м), H (м)
     kColCode,         // Код, Примечания
     kColDraw,
 };
@@ -29,7 +26,7 @@ constexpr double kHeightLimit = 10000.0;
 }  // namespace
 
 CDesignPointTable::CDesignPointTable(CTableContext& context, uint32_t nodeKey)
-    : CNodeTable(context, kNodeDesignPoints, nodeKey), m_Rows(context.m_Object.m_DesignPoints) {}
+    : CCatalogPointTable(context, kNodeDesignPoints, nodeKey, context.m_Object.m_DesignPoints) {}
 
 void CDesignPointTable::BuildColumns() {
     AddColumn("Точка", kColName, 80, kColumnText)->Options().m_bUnique = true;
@@ -48,14 +45,6 @@ void CDesignPointTable::BuildColumns() {
     draw->Options().m_nPicture = 6;
 }
 
-void CDesignPointTable::Fill() {
-    for (const CControlPoint* point : m_Rows.GetCatalog().GetPoints()) {
-        const int row = AddRow();
-        SetRecordId(row, m_Rows.Bind(point->m_strName));
-        ShowPoint(row, *point);
-    }
-}
-
 void CDesignPointTable::ShowPoint(int row, const CControlPoint& point) {
     SetText(row, kColName, -1, point.m_strName);
     SetValue(row, kColCoordinates, 0, point.m_dX);
@@ -64,14 +53,6 @@ void CDesignPointTable::ShowPoint(int row, const CControlPoint& point) {
     SetText(row, kColCode, 0, PointCodeOf(point.m_strCode));
     SetText(row, kColCode, 1, PointNotesOf(point.m_strCode));
     SetCheck(row, kColDraw, -1, !(point.m_nFlags & point_flags::kHidden));
-}
-
-CControlPoint* CDesignPointTable::PointOf(int row) const { return m_Rows.PointOf(GetRecordId(row)); }
-
-bool CDesignPointTable::ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) {
-    if (cell.m_nColumn != kColName) return true;
-    message = PointNameRefusal(text, false);
-    return message.empty();
 }
 
 bool CDesignPointTable::TakeCell(CControlPoint& point, int row, int column, int sub) {
@@ -89,33 +70,7 @@ bool CDesignPointTable::TakeCell(CControlPoint& point, int row, int column, int 
     return true;
 }
 
-bool CDesignPointTable::Rename(int row, const std::string& name) {
-    // A row without a point gets one once it has a name: every cell typed so far goes in.
-    int64_t handle = GetRecordId(row);
-    const bool named = m_Rows.Name(handle, name, [&](CControlPoint& point) {
-        ForEachValueColumn([&](int column, int sub, const CGridColumn*) { TakeCell(point, row, column, sub); });
-    });
-    if (named) SetRecordId(row, handle);
-    return named;
-}
-
-bool CDesignPointTable::OnChange(EGridChange change, int row, int column, int sub) {
-    bool taken = true;
-    switch (change) {
-    case EGridChange::Added: return true;  // the point exists once the row is named
-    case EGridChange::Deleted:
-        if (m_Rows.Remove(GetRecordId(row))) MarkRowDeleted();
-        break;
-    case EGridChange::Changed:
-        if (column == kColName)
-            taken = Rename(row, GetText(row, kColName, -1));
-        else if (CControlPoint* point = PointOf(row))
-            taken = TakeCell(*point, row, column, sub);
-        break;
-    }
-    if (taken) RecomputeProjectData(GetContext().m_Object);
-    return taken;
-}
+void CDesignPointTable::AfterChange() { RecomputeProjectData(GetContext().m_Object); }
 
 std::vector<std::string> CDesignPointTable::NamesInTableOrder(bool selectedOnly) const {
     std::vector<std::string> names;

@@ -1,18 +1,14 @@
 #include "tables/PointCatalogTable.h"
 
-#include <memory>
-
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
 #include "survey/SurveyRecompute.h"
-#include "tables/PointNameRules.h"
 
 namespace {
 
-// Column ids, in creation order.
+// Column ids, in creation order after the name (kColName, 0).
 enum : int {
-    kColName,
-    kColInitial,
+    kColInitial = 1,
     kColOrienting,
     kColMarkF,
     kColCoordinates,  // X (м), Y (м)
@@ -37,7 +33,7 @@ void SetFlag(CControlPoint& point, uint32_t flag, bool on) {
 }  // namespace
 
 CPointCatalogTable::CPointCatalogTable(CTableContext& context, uint32_t nodeKey)
-    : CNodeTable(context, kNodePointCatalog, nodeKey), m_Rows(context.m_Object.m_Points) {}
+    : CCatalogPointTable(context, kNodePointCatalog, nodeKey, context.m_Object.m_Points) {}
 
 void CPointCatalogTable::BuildColumns() {
     SetTwoLineHeader(true);
@@ -71,14 +67,6 @@ void CPointCatalogTable::BuildColumns() {
     MoveColumn(kColDraw, 9);
 }
 
-void CPointCatalogTable::Fill() {
-    for (const CControlPoint* point : m_Rows.GetCatalog().GetPoints()) {
-        const int row = AddRow();
-        SetRecordId(row, m_Rows.Bind(point->m_strName));
-        ShowPoint(row, *point);
-    }
-}
-
 void CPointCatalogTable::ShowPoint(int row, const CControlPoint& point) {
     SetText(row, kColName, -1, point.m_strName);
     SetCheck(row, kColInitial, -1, point.m_nFlags & point_flags::kInitial);
@@ -96,18 +84,10 @@ void CPointCatalogTable::ShowPoint(int row, const CControlPoint& point) {
     SetValue(row, kColErrors, 2, point.m_dMxy);
 }
 
-CControlPoint* CPointCatalogTable::PointOf(int row) const { return m_Rows.PointOf(GetRecordId(row)); }
-
 bool CPointCatalogTable::IsReadOnly(int row, int column, int sub) const {
     if (column == kColCoordinates) return !GetCheck(row, kColInitial, -1);
     if (column == kColHeight && sub == 1) return !GetCheck(row, kColHeight, 0);
     return CNodeTable::IsReadOnly(row, column, sub);
-}
-
-bool CPointCatalogTable::ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) {
-    if (cell.m_nColumn != kColName) return true;
-    message = PointNameRefusal(text, false);
-    return message.empty();
 }
 
 bool CPointCatalogTable::TakeCell(CControlPoint& point, int row, int column, int sub) {
@@ -130,37 +110,11 @@ bool CPointCatalogTable::TakeCell(CControlPoint& point, int row, int column, int
     return true;
 }
 
-bool CPointCatalogTable::Rename(int row, const std::string& name) {
-    // A row without a point gets one once it has a name: every cell typed so far goes in.
-    int64_t handle = GetRecordId(row);
-    const bool named = m_Rows.Name(handle, name, [&](CControlPoint& point) {
-        ForEachValueColumn([&](int column, int sub, const CGridColumn*) { TakeCell(point, row, column, sub); });
-    });
-    if (named) SetRecordId(row, handle);
-    return named;
+void CPointCatalogTable::OnRowAdded(int row) {
+    // A new point's standard errors start from the settings.
+    const CProfile& profile = GetContext().m_Profile;
+    const char* names[] = {"Err Mx", "Err My", "Err Mxy"};
+    for (int i = 0; i < 3; ++i) SetValue(row, kColErrors, i, profile.GetInt(names[i]) * kProfileUnit);
 }
 
-bool CPointCatalogTable::OnChange(EGridChange change, int row, int column, int sub) {
-    bool taken = true;
-    switch (change) {
-    case EGridChange::Added: {
-        // A new point's standard errors start from the settings; it exists once named.
-        const CProfile& profile = GetContext().m_Profile;
-        const char* names[] = {"Err Mx", "Err My", "Err Mxy"};
-        for (int i = 0; i < 3; ++i) SetValue(row, kColErrors, i, profile.GetInt(names[i]) * kProfileUnit);
-        return true;
-    }
-    case EGridChange::Deleted:
-        if (m_Rows.Remove(GetRecordId(row))) MarkRowDeleted();
-        break;
-    case EGridChange::Changed:
-        if (column == kColName) {
-            taken = Rename(row, GetText(row, kColName, -1));
-        } else if (CControlPoint* point = PointOf(row)) {
-            taken = TakeCell(*point, row, column, sub);
-        }
-        break;
-    }
-    if (taken) RecomputeFieldSurveys(GetContext().m_Object);
-    return taken;
-}
+void CPointCatalogTable::AfterChange() { RecomputeFieldSurveys(GetContext().m_Object); }
