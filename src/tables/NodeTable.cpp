@@ -23,6 +23,14 @@ void CNodeTable::Build() {
     if (GetRowCount() == 0) AddUserRow();
 }
 
+void CNodeTable::Refill() {
+    const bool silent = IsSilent();
+    SetSilent(true);
+    while (GetRowCount() > 0) DeleteRow(GetRowCount() - 1);
+    Fill();
+    SetSilent(silent);
+}
+
 bool CNodeTable::GetSelectedRecords(int64_t& first, int64_t& last) const {
     const std::vector<int> rows = GetSelectedRows();
     if (rows.empty()) return false;

@@ -63,6 +63,9 @@ protected:
     // Reads the records into rows (the sheet is silent meanwhile).
     virtual void Fill() = 0;
 
+    // Reads the records again after a command changed them: the rows are replaced silently.
+    void Refill();
+
     // A real column with the decimals of the object's settings: coordinates or lengths.
     void SetCoordinateDecimals(CGridColumn* column) const;
     void SetLinearDecimals(CGridColumn* column) const;

@@ -1,19 +1,15 @@
 #include "tables/PointCatalogTable.h"
 
-#include <memory>
-
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
 #include "survey/SurveyRecompute.h"
 #include "tables/PointCodeText.h"
-#include "tables/PointNameRules.h"
 
 namespace {
 
-// Column ids, in creation order.
+// Column ids, in creation order after the name (kColName, 0).
 enum : int {
-    kColName,
-    kColInitial,
+    kColInitial = 1,
     kColOrienting,
     kColMarkF,
     kColCoordinates,  // X (м), Y (м)
@@ -34,10 +30,11 @@ void SetFlag(CControlPoint& point, uint32_t flag, bool on) {
         point.m_nFlags &= ~flag;
 }
 
+
 }  // namespace
 
 CPointCatalogTable::CPointCatalogTable(CTableContext& context, uint32_t nodeKey)
-    : CNodeTable(context, kNodePointCatalog, nodeKey), m_Catalog(context.m_Object.m_Points) {}
+    : CCatalogPointTable(context, kNodePointCatalog, nodeKey, context.m_Object.m_Points) {}
 
 void CPointCatalogTable::BuildColumns() {
     SetTwoLineHeader(true);
@@ -71,15 +68,6 @@ void CPointCatalogTable::BuildColumns() {
     MoveColumn(kColDraw, 9);
 }
 
-void CPointCatalogTable::Fill() {
-    for (const CControlPoint* point : m_Catalog.GetPoints()) {
-        const int row = AddRow();
-        SetRecordId(row, static_cast<int64_t>(m_Names.size()));
-        m_Names.push_back(point->m_strName);
-        ShowPoint(row, *point);
-    }
-}
-
 void CPointCatalogTable::ShowPoint(int row, const CControlPoint& point) {
     SetText(row, kColName, -1, point.m_strName);
     SetCheck(row, kColInitial, -1, point.m_nFlags & point_flags::kInitial);
@@ -97,23 +85,10 @@ void CPointCatalogTable::ShowPoint(int row, const CControlPoint& point) {
     SetValue(row, kColErrors, 2, point.m_dMxy);
 }
 
-CControlPoint* CPointCatalogTable::PointOf(int row) const {
-    const int64_t handle = GetRecordId(row);
-    if (handle < 0 || handle >= static_cast<int64_t>(m_Names.size())) return nullptr;
-    const std::string& name = m_Names[static_cast<size_t>(handle)];
-    return name.empty() ? nullptr : m_Catalog.Lookup(name);
-}
-
 bool CPointCatalogTable::IsReadOnly(int row, int column, int sub) const {
     if (column == kColCoordinates) return !GetCheck(row, kColInitial, -1);
     if (column == kColHeight && sub == 1) return !GetCheck(row, kColHeight, 0);
     return CNodeTable::IsReadOnly(row, column, sub);
-}
-
-bool CPointCatalogTable::ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) {
-    if (cell.m_nColumn != kColName) return true;
-    message = PointNameRefusal(text, false);
-    return message.empty();
 }
 
 bool CPointCatalogTable::TakeCell(CControlPoint& point, int row, int column, int sub) {
@@ -136,48 +111,11 @@ bool CPointCatalogTable::TakeCell(CControlPoint& point, int row, int column, int
     return true;
 }
 
-bool CPointCatalogTable::Rename(int row, const std::string& name) {
-    if (CControlPoint* point = PointOf(row)) {
-        const std::string old = point->m_strName;
-        if (old == name) return true;
-        if (!m_Catalog.Rename(old, name)) return false;
-        m_Names[static_cast<size_t>(GetRecordId(row))] = name;
-        return true;
-    }
-    // A row without a point gets one once it has a name: every cell typed so far goes in.
-    auto point = std::make_unique<CControlPoint>(name);
-    ForEachValueColumn([&](int column, int sub, const CGridColumn*) { TakeCell(*point, row, column, sub); });
-    if (!m_Catalog.Add(std::move(point)) || m_Catalog.Lookup(name)->m_strName != name) return false;
-    SetRecordId(row, static_cast<int64_t>(m_Names.size()));
-    m_Names.push_back(name);
-    return true;
+void CPointCatalogTable::OnRowAdded(int row) {
+    // A new point's standard errors start from the settings.
+    const CProfile& profile = GetContext().m_Profile;
+    const char* names[] = {"Err Mx", "Err My", "Err Mxy"};
+    for (int i = 0; i < 3; ++i) SetValue(row, kColErrors, i, profile.GetInt(names[i]) * kProfileUnit);
 }
 
-bool CPointCatalogTable::OnChange(EGridChange change, int row, int column, int sub) {
-    bool taken = true;
-    switch (change) {
-    case EGridChange::Added: {
-        // A new point's standard errors start from the settings; it exists once named.
-        const CProfile& profile = GetContext().m_Profile;
-        const char* names[] = {"Err Mx", "Err My", "Err Mxy"};
-        for (int i = 0; i < 3; ++i) SetValue(row, kColErrors, i, profile.GetInt(names[i]) * kProfileUnit);
-        return true;
-    }
-    case EGridChange::Deleted:
-        if (CControlPoint* point = PointOf(row)) {
-            m_Names[static_cast<size_t>(GetRecordId(row))].clear();
-            m_Catalog.Remove(point->m_strName);
-            MarkRowDeleted();
-        }
-        break;
-    case EGridChange::Changed:
-        if (column == kColName) {
-            taken = Rename(row, GetText(row, kColName, -1));
-        } else if (CControlPoint* point = PointOf(row)) {
-            taken = TakeCell(*point, row, column, sub);
-        }
-        break;
-    }
-    if (taken) RecomputeFieldSurveys(GetContext().m_Object);
-    return taken;
-}
+void CPointCatalogTable::AfterChange() { RecomputeFieldSurveys(GetContext().m_Object); }

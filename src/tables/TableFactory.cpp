@@ -1,16 +1,25 @@
 #include "tables/TableFactory.h"
 
+#include "tables/DesignPointTable.h"
 #include "tables/HeightTaskListTable.h"
 #include "tables/HeightTraverseListTable.h"
 #include "tables/HeightTraversePointTable.h"
+#include "tables/ParcelListTable.h"
+#include "tables/ParcelPointTable.h"
 #include "tables/PerpBaseListTable.h"
 #include "tables/PerpPointTable.h"
+#include "tables/PerpStakeOutBaseListTable.h"
+#include "tables/PerpStakeOutPointTable.h"
 #include "tables/PlanStationListTable.h"
 #include "tables/PlanTaskListTable.h"
 #include "tables/PlanTraverseListTable.h"
 #include "tables/PointCatalogTable.h"
 #include "tables/PolarPointTable.h"
 #include "tables/PolarStationListTable.h"
+#include "tables/RouteListTable.h"
+#include "tables/RoutePointTable.h"
+#include "tables/StakeOutPointTable.h"
+#include "tables/StakeOutStationListTable.h"
 #include "tables/StationObservationTable.h"
 #include "tables/TraversePointTable.h"
 
@@ -39,6 +48,15 @@ std::unique_ptr<CNodeTable> CreateNodeTable(CTableContext& context, uint32_t nod
     case kNodePolarStation: table = std::make_unique<CPolarPointTable>(context, nodeKey); break;
     case kNodePerpSurvey: table = std::make_unique<CPerpBaseListTable>(context, nodeKey); break;
     case kNodePerpLine: table = std::make_unique<CPerpPointTable>(context, nodeKey); break;
+    case kNodeDesignPoints: table = std::make_unique<CDesignPointTable>(context, nodeKey); break;
+    case kNodeRoutes: table = std::make_unique<CRouteListTable>(context, nodeKey); break;
+    case kNodeRoute: table = std::make_unique<CRoutePointTable>(context, nodeKey); break;
+    case kNodeAreas: table = std::make_unique<CParcelListTable>(context, nodeKey); break;
+    case kNodeArea: table = std::make_unique<CParcelPointTable>(context, nodeKey); break;
+    case kNodeStakeOut: table = std::make_unique<CStakeOutStationListTable>(context, nodeKey); break;
+    case kNodeStakeOutStation: table = std::make_unique<CStakeOutPointTable>(context, nodeKey); break;
+    case kNodePerpStakeOut: table = std::make_unique<CPerpStakeOutBaseListTable>(context, nodeKey); break;
+    case kNodePerpStakeOutLine: table = std::make_unique<CPerpStakeOutPointTable>(context, nodeKey); break;
     default: return nullptr;
     }
     table->Build();

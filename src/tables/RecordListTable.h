@@ -1,0 +1,100 @@
+#pragma once
+// TRecordListTable: the base of the tables whose rows are the records of one collection of the
+// survey object that the tree shows as nodes (routes, parcels, stake-out tasks, perpendicular
+// stake-out tasks). Each row is bound to its record by the record's id; a new row gets a new
+// record and a tree node, a deleted row loses both, and a change of what the node's label
+// shows renames the node. A model shows a record in a row, takes a changed cell into it and
+// names its node.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Collection.h"
+#include "tables/NodeTable.h"
+
+template <class T>
+class TRecordListTable : public CNodeTable {
+public:
+    // elementKind: the node kind of a record's own node (kNodeRoute, ...).
+    TRecordListTable(CTableContext& context, uint8_t tableId, uint32_t nodeKey, uint8_t elementKind,
+                     CCollection<T>& records)
+        : CNodeTable(context, tableId, nodeKey), m_Records(records), m_nElementKind(elementKind) {}
+
+    bool OnChange(EGridChange change, int row, int column, int sub) override {
+        switch (change) {
+        case EGridChange::Added: {
+            T* record = m_Records.Add(std::make_unique<T>());
+            if (record == nullptr) return true;  // no identifier left: the row stays unbound
+            SetRecordId(row, record->GetId());
+            InitRecord(row, *record);
+            ShowRecord(row, *record);
+            NotifyOutline(m_nElementKind, record->GetId(), 0, EOutlineChange::Added, NodeText(*record));
+            return true;
+        }
+        case EGridChange::Deleted:
+            if (T* record = RecordAt(row)) {
+                const int32_t id = record->GetId();
+                m_Records.Remove(record);
+                NotifyOutline(m_nElementKind, id, 0, EOutlineChange::Deleted, {});
+                MarkRowDeleted();
+            }
+            return true;
+        case EGridChange::Changed: {
+            T* record = RecordAt(row);
+            if (record == nullptr) return false;
+            const std::string before = NodeText(*record);
+            if (!TakeCell(*record, row, column, sub)) return false;
+            ShowRecord(row, *record);  // the values computed from the changed one
+            const std::string after = NodeText(*record);
+            if (after != before) NotifyOutline(m_nElementKind, record->GetId(), 0, EOutlineChange::Changed, after);
+            return true;
+        }
+        }
+        return true;
+    }
+
+protected:
+    void Fill() override {
+        for (const T& record : m_Records) {
+            const int row = AddRow();
+            SetRecordId(row, record.GetId());
+            ShowRecord(row, record);
+        }
+    }
+
+    T* RecordAt(int row) const {
+        return GetRecordId(row) == kNoRecord ? nullptr : m_Records.FindById(RecordOf(row));
+    }
+    // The identifier the next new record will get.
+    int32_t NextRecordId() const {
+        int32_t id = m_Records.GetCounter() + 1;
+        while (m_Records.FindById(id)) ++id;
+        return id;
+    }
+    // The records of the rows from the first selected to the last selected one, in table order
+    // (what the commands act on); empty without a selection.
+    std::vector<T*> SelectedRecords() const {
+        std::vector<T*> records;
+        int64_t first = kNoRecord, last = kNoRecord;
+        if (!GetSelectedRecords(first, last)) return records;
+        const int from = FindRecord(first), to = FindRecord(last);
+        if (from < 0 || to < 0) return records;
+        for (int row = from; row <= to; ++row)
+            if (T* record = RecordAt(row)) records.push_back(record);
+        return records;
+    }
+
+    // A new record takes what its row already holds (its name ...).
+    virtual void InitRecord(int row, T& record) = 0;
+    virtual void ShowRecord(int row, const T& record) = 0;
+    // Takes the changed cell into the record; false refuses the change.
+    virtual bool TakeCell(T& record, int row, int column, int sub) = 0;
+    // The label of the record's tree node.
+    virtual std::string NodeText(const T& record) const = 0;
+
+    CCollection<T>& m_Records;
+
+private:
+    uint8_t m_nElementKind;
+};
