@@ -49,6 +49,12 @@ protected:
     // The chain's points computed again (ComputeRoute, ComputeParcel).
     virtual void Compute(T& chain) = 0;
 
+    // Opening a project does not compute the chains: the totals shown are computed here.
+    void Fill() override {
+        for (T& chain : this->m_Records) Compute(chain);
+        TRecordListTable<T>::Fill();
+    }
+
     void BuildColumns() override {
         this->AddColumn(m_Columns.m_szName, kColName, m_Columns.m_nNameWidth, kColumnText);
         CGridColumn* start = this->AddColumn(m_Columns.m_szStart, kColStart, m_Columns.m_nStartWidth, kColumnReal);

@@ -1,6 +1,5 @@
 // The parcels table and the table of a parcel's corners: columns, new parcels named after
 // their number with their tree nodes, the computed areas and the area statement.
-#include "project/Parcels.h"
 #include "ProjectTableFixture.h"
 
 namespace {
@@ -12,8 +11,8 @@ class ParcelTablesTest : public ProjectTableFixture {
 protected:
     void SetUp() override {
         ProjectTableFixture::SetUp();
+        // Not computed yet, as after opening a project: the tables compute what they show.
         m_pParcel = AddChain(m_Object.m_Areas, "Квадрат", 0.0, {"P1", "P2", "P3", "Б3"});
-        ComputeParcels(m_Object.m_Areas, m_Object.m_DesignPoints);
     }
     CParcel* m_pParcel = nullptr;
 };

@@ -5,8 +5,6 @@
 #include <numbers>
 
 #include "grid/GridController.h"
-#include "project/Parcels.h"
-#include "project/Routes.h"
 #include "ProjectTableFixture.h"
 
 namespace {
@@ -18,8 +16,8 @@ class RouteTablesTest : public ProjectTableFixture {
 protected:
     void SetUp() override {
         ProjectTableFixture::SetUp();
+        // Not computed yet, as after opening a project: the tables compute what they show.
         m_pRoute = AddChain(m_Object.m_Routes, "Ось", 1000.0, {"P1", "P2", "P3"});
-        ComputeRoutes(m_Object.m_Routes, m_Object.m_DesignPoints);
     }
     CRoute* m_pRoute = nullptr;
 };
