@@ -8,10 +8,13 @@ CCatalogPointTable::CCatalogPointTable(CTableContext& context, uint8_t tableId, 
     : CNodeTable(context, tableId, nodeKey), m_Rows(catalog) {}
 
 void CCatalogPointTable::Fill() {
-    for (const CControlPoint* point : m_Rows.GetCatalog().GetPoints()) {
-        const int row = AddRow();
+    const std::vector<CControlPoint*>& points = m_Rows.GetCatalog().GetPoints();
+    if (points.empty()) return;
+    // All rows at once: the columns grow their storage once rather than row by row.
+    int row = AddRow(static_cast<int>(points.size()));
+    for (const CControlPoint* point : points) {
         SetRecordId(row, m_Rows.Bind(point->m_strName));
-        ShowPoint(row, *point);
+        ShowPoint(row++, *point);
     }
 }
 
