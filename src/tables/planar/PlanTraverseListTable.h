@@ -1,0 +1,23 @@
+#pragma once
+// CPlanTraverseListTable: the traverses of one planar task ("Хода"), one row per traverse,
+// bound by the traverse's identifier; each traverse is a node of the tree ("Ход %d"). The
+// points of a traverse are edited in its own table; here they are listed.
+
+#include "tables/planar/PlanTaskPartTable.h"
+
+class CTraverse;
+
+class CPlanTraverseListTable : public CPlanTaskPartTable {
+public:
+    CPlanTraverseListTable(CTableContext& context, uint32_t nodeKey);
+
+    bool OnChange(EGridChange change, int row, int column, int sub) override;
+
+protected:
+    void BuildColumns() override;
+    void Fill() override;
+
+private:
+    CTraverse* TraverseOf(int row) const;
+    void ShowTraverse(int row, const CTraverse& traverse);
+};

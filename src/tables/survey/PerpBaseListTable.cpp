@@ -1,0 +1,109 @@
+#include "tables/survey/PerpBaseListTable.h"
+
+#include <memory>
+
+#include "model/SurveyObject.h"
+#include "outline/OutlineTexts.h"
+#include "survey/PerpStatement.h"
+#include "survey/PerpSurvey.h"
+#include "tables/PointNameRules.h"
+#include "tables/CollectionRows.h"
+#include "tables/SelectedRecords.h"
+
+namespace {
+
+enum : int { kColStart, kColEnd, kColDirection, kColLength, kColDraw };
+
+}  // namespace
+
+CPerpBaseListTable::CPerpBaseListTable(CTableContext& context, uint32_t nodeKey)
+    : CNodeTable(context, kNodePerpSurvey, nodeKey), m_Tasks(context.m_Object.m_PerpSurvey) {}
+
+void CPerpBaseListTable::BuildColumns() {
+    AddColumn("Начальный пункт", kColStart, 100, kColumnSelectText);
+    AddColumn("Конечный пункт", kColEnd, 100, kColumnSelectText);
+    AddColumn("Дир. угол", kColDirection, 90, kColumnAngle);
+    CGridColumn* length = AddColumn("S (м)", kColLength, 90, kColumnReal);
+    length->Options().m_bZeroMeansEmpty = true;
+    SetLinearDecimals(length);
+    CGridColumn* draw = AddColumn("Отрисовка", kColDraw, 18, kColumnCheck);
+    draw->Options().m_bCheckDefault = true;
+    draw->Options().m_nPicture = 6;
+}
+
+void CPerpBaseListTable::Fill() {
+    for (const CPerpTask& task : m_Tasks) {
+        const int row = AddRow();
+        SetRecordId(row, task.GetId());
+        ShowTask(row, task);
+    }
+}
+
+void CPerpBaseListTable::ShowTask(int row, const CPerpTask& task) {
+    SetText(row, kColStart, -1, task.m_strStart);
+    SetText(row, kColEnd, -1, task.m_strEnd);
+    SetValue(row, kColDirection, -1, BaseDirection(task));
+    SetValue(row, kColLength, -1, BaseLength(task));
+    SetCheck(row, kColDraw, -1, task.m_bDraw != 0);
+}
+
+CPerpTask* CPerpBaseListTable::TaskOf(int row) const {
+    return RecordOfRow(*this, m_Tasks, row);
+}
+
+bool CPerpBaseListTable::ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) {
+    if (cell.m_nColumn == kColStart || cell.m_nColumn == kColEnd) message = PointNameRefusal(text, false);
+    return message.empty();
+}
+
+bool CPerpBaseListTable::OnChange(EGridChange change, int row, int column, int) {
+    switch (change) {
+    case EGridChange::Added: {
+        auto fresh = std::make_unique<CPerpTask>();
+        fresh->m_strStart = GetText(row, kColStart);
+        fresh->m_strEnd = GetText(row, kColEnd);
+        CPerpTask* task = m_Tasks.InsertAt(NewRecordIndex(*this, m_Tasks, row), std::move(fresh));
+        if (!task) return false;
+        RefreshFromCatalog(*task, GetContext().m_Object.m_Points);
+        SetRecordId(row, task->GetId());
+        ShowTask(row, *task);
+        NotifyOutline(kNodePerpLine, task->GetId(), 0, EOutlineChange::Added,
+                      BaseLineNodeText(task->m_strStart, task->m_strEnd));
+        return true;
+    }
+    case EGridChange::Deleted:
+        if (const std::optional<int32_t> id = RemoveRecordOfRow(*this, m_Tasks, row)) {
+            NotifyOutline(kNodePerpLine, *id, 0, EOutlineChange::Deleted, {});
+            MarkRowDeleted();
+        }
+        return true;
+    case EGridChange::Changed: {
+        CPerpTask* task = TaskOf(row);
+        if (!task) return false;
+        switch (column) {
+        case kColDraw: task->m_bDraw = GetCheck(row, kColDraw) ? 1 : 0; return true;
+        case kColStart:
+        case kColEnd: {
+            (column == kColStart ? task->m_strStart : task->m_strEnd) = GetText(row, column);
+            // The base takes its ends from the catalogue, and its points follow the base.
+            RefreshFromCatalog(*task, GetContext().m_Object.m_Points);
+            for (CPerpPoint& point : task->m_Points) ComputePoint(*task, point);
+            ShowTask(row, *task);
+            NotifyOutline(kNodePerpLine, task->GetId(), 0, EOutlineChange::Changed,
+                          BaseLineNodeText(task->m_strStart, task->m_strEnd));
+            return true;
+        }
+        default: return false;  // direction and length follow from the ends
+        }
+    }
+    }
+    return false;
+}
+
+bool CPerpBaseListTable::Offers(ETableCommand command) const { return command == ETableCommand::Report; }
+
+int CPerpBaseListTable::Run(ETableCommand command) {
+    if (command != ETableCommand::Report) return -1;
+    CReportSink& report = GetContext().m_Report;
+    return ReportSelectedRecords(*this, m_Tasks, report, [&](CPerpTask& task) { WriteStatement(task, report); });
+}

@@ -1,0 +1,111 @@
+// The height networks as a table: one row per task, the tree told of new, renamed and deleted
+// tasks, and "Расчет" / "Уравнивание" on the tasks of the selected rows.
+#include "tables/TableTestFixture.h"
+
+#include "grid/GridController.h"
+#include "heights/HeightComputations.h"
+
+namespace {
+
+enum { kNumber = 0, kName = 1 };
+
+class HeightTaskListTableTest : public TableTest {
+protected:
+    void SetUp() override {
+        AddPoint("Rp1", 0.0, 0.0, 100.0, point_flags::kInitial | point_flags::kHeightGiven);
+        AddPoint("Rp2", 0.0, 0.0, 0.0, 0);
+        for (const char* name : {"Южная", "Восточная"}) {
+            auto task = std::make_unique<CHeightTask>();
+            task->m_strName = name;
+            m_Object.m_HeightTasks.Add(std::move(task));
+        }
+        // Task 1: one line from Rp1 to Rp2, 1.25 m up.
+        auto line = std::make_unique<CHeightLine>();
+        line->m_Sections = {{0, "Rp1", 0.0, 1.0}, {0, "Rp2", 1250.0, 1.0}};
+        m_Object.m_HeightTasks.FindById(1)->m_Lines.Add(std::move(line));
+    }
+    std::unique_ptr<CNodeTable> OpenTasks() { return Open(kNodeHeightTasks); }
+};
+
+TEST_F(HeightTaskListTableTest, ListsTheTasksByNumberAndDescription) {
+    auto table = OpenTasks();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(HeaderOf(*table), "№\tОписание задачи");
+    EXPECT_EQ(ColumnTexts(*table, kNumber), (std::vector<std::string>{"1", "2"}));
+    EXPECT_TRUE(table->GetColumn(kNumber)->Options().m_bReadOnly);
+    EXPECT_EQ(table->GetColumn(kNumber)->GetWidth(), 60);
+    EXPECT_EQ(table->GetColumn(kName)->GetWidth(), 380);
+    EXPECT_TRUE(table->Offers(ETableCommand::Calculate));
+    EXPECT_TRUE(table->Offers(ETableCommand::Adjust));
+    EXPECT_FALSE(table->Offers(ETableCommand::Report));
+}
+
+TEST_F(HeightTaskListTableTest, ARenameAfterSortingReachesItsTaskAndTheTree) {
+    auto table = OpenTasks();
+    CGridController controller;
+    controller.SetSheet(table.get());
+    ASSERT_TRUE(controller.ClickHeader(kName, -1));
+    EXPECT_EQ(ColumnTexts(*table, kName), (std::vector<std::string>{"Восточная", "Южная"}));
+    ASSERT_TRUE(table->CommitText({0, kName, -1}, "Северная"));
+    EXPECT_EQ(m_Object.m_HeightTasks.FindById(2)->m_strName, "Северная");
+    EXPECT_EQ(m_Object.m_HeightTasks.FindById(1)->m_strName, "Южная");
+    ASSERT_EQ(m_Outline.m_Changes.size(), 1u);
+    EXPECT_EQ(m_Outline.m_Changes[0].m_nKind, kNodeHeightTask);
+    EXPECT_EQ(m_Outline.m_Changes[0].m_nElement, 2);
+    EXPECT_EQ(m_Outline.m_Changes[0].m_eChange, EOutlineChange::Changed);
+    EXPECT_EQ(m_Outline.m_Changes[0].m_strText, "Северная");
+}
+
+TEST_F(HeightTaskListTableTest, AddingAndDeletingRowsAddsAndRemovesTasks) {
+    auto table = OpenTasks();
+    const int row = table->AddUserRow();
+    ASSERT_EQ(m_Object.m_HeightTasks.GetCount(), 3u);
+    const CHeightTask* task = m_Object.m_HeightTasks.Last();
+    EXPECT_EQ(task->m_strName, "Задача без названия");
+    EXPECT_EQ(table->GetText(row, kNumber), "3");
+    EXPECT_EQ(table->GetText(row, kName), "Задача без названия");
+    ASSERT_EQ(m_Outline.m_Changes.size(), 1u);
+    EXPECT_EQ(m_Outline.m_Changes[0].m_eChange, EOutlineChange::Added);
+    EXPECT_EQ(m_Outline.m_Changes[0].m_nElement, 3);
+    EXPECT_EQ(m_Outline.m_Changes[0].m_nTask, 0);
+    EXPECT_EQ(m_Outline.m_Changes[0].m_strText, "Задача без названия");
+
+    table->SelectOnly(RowOf(*table, kName, "Южная"));
+    EXPECT_EQ(table->DeleteSelectedRows(), 1);
+    EXPECT_EQ(m_Object.m_HeightTasks.FindById(1), nullptr);
+    EXPECT_TRUE(table->HasDeletedRows());
+    EXPECT_EQ(m_Outline.m_Changes.back().m_eChange, EOutlineChange::Deleted);
+    EXPECT_EQ(m_Outline.m_Changes.back().m_nElement, 1);
+}
+
+TEST_F(HeightTaskListTableTest, AnEmptyListGetsOneTask) {
+    m_Object.m_HeightTasks.Clear();
+    auto table = OpenTasks();
+    ASSERT_EQ(table->GetRowCount(), 1);
+    ASSERT_EQ(m_Object.m_HeightTasks.GetCount(), 1u);
+    EXPECT_EQ(table->GetRecordId(0), m_Object.m_HeightTasks[0].GetId());
+}
+
+TEST_F(HeightTaskListTableTest, CalculateAndAdjustActOnTheSelectedTasks) {
+    auto table = OpenTasks();
+    EXPECT_EQ(table->Run(ETableCommand::Calculate), -1);  // no row selected
+    EXPECT_TRUE(m_Prompt.m_Entries.empty());
+
+    table->SelectOnly(RowOf(*table, kName, "Южная"));
+    EXPECT_EQ(table->Run(ETableCommand::Calculate), 0);
+    EXPECT_DOUBLE_EQ(m_Object.m_Points.Find("Rp2")->m_dH, 101.25);
+    EXPECT_EQ(m_Object.m_HeightTasks.FindById(1)->m_nTaskFlag, kHeightTaskApproximate);
+    ASSERT_FALSE(m_Prompt.m_Entries.empty());
+    EXPECT_EQ(m_Prompt.m_Entries.back().m_strText, kAllHeightsComputed);
+
+    // One line between a known and an unknown point: adjusted, with no unit weight error.
+    m_Prompt.m_Entries.clear();
+    EXPECT_EQ(table->Run(ETableCommand::Adjust), 0);
+    ASSERT_FALSE(m_Prompt.m_Entries.empty());
+    EXPECT_EQ(m_Prompt.m_Entries.back().m_strText, kHeightNoUnitWeightError);
+    EXPECT_EQ(m_Object.m_HeightTasks.FindById(1)->m_nTaskFlag, kHeightTaskAdjusted);
+    EXPECT_EQ(m_Object.m_HeightTasks.FindById(2)->m_nTaskFlag, kHeightTaskNothing);
+    EXPECT_FALSE(m_Report.GetLines().empty());
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// The stake-out stations table and the table of a station's points: columns, the refusal of
+// names that are not control points, tree nodes, the computed elements and the statement.
+#include <numbers>
+
+#include "tables/ProjectTableFixture.h"
+
+namespace {
+
+enum { kStation = 0, kOrientation = 1, kDraw = 2 };                                   // stations
+enum { kPoint = 0, kCoordinates = 1, kDirection = 2, kReading = 3, kDistance = 4 };  // points
+
+class StakeOutTablesTest : public ProjectTableFixture {
+protected:
+    void SetUp() override {
+        ProjectTableFixture::SetUp();
+        m_pTask = AddTask(m_Object.m_StakeOut, "A", "B", {"P2", "P3"});
+    }
+    CStakeOutTask* m_pTask = nullptr;
+};
+
+TEST_F(StakeOutTablesTest, HeaderLines) {
+    EXPECT_EQ(HeaderOf(*Open(kNodeStakeOut)), "Станция\tОриентир\tОтрисовка");
+    EXPECT_EQ(HeaderOf(*Open(ElementNodeKey(kNodeStakeOutStation, 1))),
+              "Точка\tКоординаты/X (м)\tКоординаты/Y (м)\tДир. угол\tНаправление\tS (м)");
+}
+
+TEST_F(StakeOutTablesTest, NamesThatAreNotControlPointsAreRefused) {
+    const struct {
+        int m_nColumn;
+        const char* m_szName;
+        bool m_bTaken;
+    } cases[] = {
+        {kStation, "Z", false}, {kOrientation, "Z", false}, {kStation, "P1", false},
+        {kStation, "", false},  {kOrientation, "", true},   {kStation, "B", true},
+    };
+    auto table = Open(kNodeStakeOut);
+    for (const auto& c : cases) {
+        m_Prompt.m_Entries.clear();
+        EXPECT_EQ(table->CommitText({0, c.m_nColumn, -1}, c.m_szName), c.m_bTaken) << c.m_szName;
+        if (c.m_bTaken) continue;
+        ASSERT_EQ(m_Prompt.m_Entries.size(), 1u) << c.m_szName;
+        EXPECT_EQ(m_Prompt.m_Entries[0].m_strText, "Пункт не найден!");
+    }
+    EXPECT_EQ(m_pTask->m_strName, "B");
+    EXPECT_EQ(m_pTask->m_strSecond, "");
+}
+
+TEST_F(StakeOutTablesTest, StationsAreTreeNodes) {
+    auto stations = Open(kNodeStakeOut);
+    ASSERT_TRUE(stations->CommitText({0, kStation, -1}, "B"));
+    ASSERT_EQ(m_Outline.m_Changes.size(), 1u);
+    EXPECT_EQ(m_Outline.m_Changes[0].m_nKind, kNodeStakeOutStation);
+    EXPECT_EQ(m_Outline.m_Changes[0].m_nElement, 1);
+    EXPECT_EQ(m_Outline.m_Changes[0].m_eChange, EOutlineChange::Changed);
+    EXPECT_EQ(m_Outline.m_Changes[0].m_strText, "Станция B");
+    const int row = stations->AddUserRow();
+    EXPECT_TRUE(stations->GetCheck(row, kDraw));
+    EXPECT_EQ(m_Outline.m_Changes.back().m_eChange, EOutlineChange::Added);
+    EXPECT_EQ(m_Outline.m_Changes.back().m_nElement, 2);
+    stations->SelectOnly(0);
+    EXPECT_EQ(stations->DeleteSelectedRows(), 1);
+    ASSERT_EQ(m_Object.m_StakeOut.GetCount(), 1u);
+    EXPECT_EQ(m_Object.m_StakeOut[0].GetId(), 2);
+    EXPECT_EQ(m_Outline.m_Changes.back().m_eChange, EOutlineChange::Deleted);
+    EXPECT_EQ(m_Outline.m_Changes.back().m_nElement, 1);
+}
+
+TEST_F(StakeOutTablesTest, ReportOfTheSelectedStations) {
+    auto table = Open(kNodeStakeOut);
+    EXPECT_EQ(table->Run(ETableCommand::Report), -1);  // nothing selected
+    table->SelectOnly(0);
+    ASSERT_EQ(table->Run(ETableCommand::Report), 0);
+    ASSERT_FALSE(m_Report.GetLines().empty());
+    EXPECT_EQ(m_Report.GetLines()[0], " Ведомость выносных элементов точек проекта с пунктов геодезической сети.");
+}
+
+TEST_F(StakeOutTablesTest, PointRowsShowTheComputedElements) {
+    auto table = Open(ElementNodeKey(kNodeStakeOutStation, 1));
+    ASSERT_EQ(table->GetRowCount(), 2);
+    // Station A (0, 0), orientation B (1000, 0), P2 (0, 100): 90°, reading 90°, 100 m.
+    EXPECT_DOUBLE_EQ(table->GetValue(0, kDirection), std::numbers::pi / 2);
+    EXPECT_DOUBLE_EQ(table->GetValue(0, kReading), std::numbers::pi / 2);
+    EXPECT_DOUBLE_EQ(table->GetValue(0, kDistance), 100.0);
+    // Moving P3 to (100, 0) moves its design point and its elements.
+    ASSERT_TRUE(table->CommitText({1, kCoordinates, 1}, "0"));
+    EXPECT_EQ(m_Object.m_DesignPoints.Find("P3")->m_dY, 0.0);
+    EXPECT_DOUBLE_EQ(m_pTask->m_Points[1].m_dDist, 100.0);
+    EXPECT_DOUBLE_EQ(table->GetValue(1, kDistance), 100.0);
+    EXPECT_EQ(table->GetText(1, kCoordinates, 1), "");  // zero shows empty
+    // Coordinates are not taken over by a new row.
+    EXPECT_EQ(table->GetText(table->AddUserRow(), kCoordinates, 0), "");
+    EXPECT_EQ(m_pTask->m_Points.size(), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The readings of one polar station as a table: the columns, the names and inherited values of
+// new rows, the recomputation of a reading after each edit, and the export of computed points.
+#include "tables/TableTestFixture.h"
+
+#include <numbers>
+
+#include "grid/GridController.h"
+#include "grid/TextColumns.h"
+#include "survey/PolarSurvey.h"
+#include "survey/SurveyRecompute.h"
+
+namespace {
+
+enum { kName = 0, kTarget = 1, kRange = 2, kDistance = 4, kHorizontal = 5, kCoordinates = 9, kCode = 11 };
+
+class PolarPointTableTest : public TableTest {
+protected:
+    void SetUp() override {
+        for (auto [name, x] : {std::pair{"S1", 0.0}, {"O1", 100.0}})
+            AddPoint(name, x, 0.0, 100.0, point_flags::kInitial | point_flags::kHeightGiven);
+        auto station = std::make_unique<CPolarStation>();
+        station->m_strName = "S1";
+        station->m_Orientations.push_back({"O1", 0.0, 0.0, {}});
+        station->m_nFormat = polar_format::kRS;
+        CPolarStation* added = m_Object.m_PolarSurvey.Add(std::move(station));
+        // Two points given by circle reading and horizontal distance: P17 north, P3 east.
+        for (auto [name, degrees, distance] : {std::tuple{"P17", 0, 20.0}, {"P3", 90, 10.0}}) {
+            CPolarReading reading;
+            reading.m_strName = name;
+            reading.m_angR.SetDms(degrees, 0, 0.0);
+            reading.m_dS = distance;
+            reading.m_dV = 1.5;
+            AddReading(*added, reading);
+        }
+        RecomputeFieldSurveys(m_Object);
+    }
+    CPolarStation& Station() { return *m_Object.m_PolarSurvey.FindById(1); }
+    std::unique_ptr<CNodeTable> OpenPoints() { return Open(ElementNodeKey(kNodePolarStation, 1)); }
+};
+
+TEST_F(PolarPointTableTest, ColumnsAndComputedValues) {
+    auto table = OpenPoints();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(HeaderOf(*table),
+              "Точка\tV (м)\tL (м)\tD (м)\tS (м)\tГор. круг\tВерт. круг\tdH (м)\tДир. угол\t"
+              "Координаты/X (м)\tКоординаты/Y (м)\tH\tКод/Код\tКод/Примечания");
+    EXPECT_EQ(table->GetColumn(kCode)->GetCodedColumn()->GetCodeTable(), "ST");
+    EXPECT_EQ(ColumnTexts(*table, kName), (std::vector<std::string>{"P17", "P3"}));
+    EXPECT_EQ(table->GetText(0, kCoordinates, 0), "20.000");
+    EXPECT_EQ(table->GetText(0, kCoordinates, 1), "");  // Y = 0 shows empty
+    EXPECT_EQ(table->GetText(1, kCoordinates, 1), "10.000");
+    EXPECT_TRUE(table->Offers(ETableCommand::Export));
+    EXPECT_FALSE(table->Offers(ETableCommand::Report));
+}
+
+TEST_F(PolarPointTableTest, NewRowsInheritEverythingButTheNameOnlyWithZeroInput) {
+    const struct {
+        int m_nZeroInput;
+        bool m_bInherit;
+    } cases[] = {{0, false}, {1, true}, {5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_nZeroInput);
+        m_Object.m_PolarSurvey.Clear();  // a fresh station each time
+        SetUp();
+        m_Profile.WriteInt("Zero Input", c.m_nZeroInput);
+        auto table = OpenPoints();
+        bool allInherit = true;
+        bool nameInherits = false;
+        table->ForEachValueColumn([&](int column, int, const CGridColumn* cell) {
+            if (column == kName)
+                nameInherits = cell->Options().m_bInherit;
+            else
+                allInherit = allInherit && cell->Options().m_bInherit == c.m_bInherit;
+        });
+        EXPECT_TRUE(allInherit);
+        EXPECT_FALSE(nameInherits);
+        const int row = table->AddUserRow();
+        EXPECT_EQ(table->GetText(row, kName), "P4");
+        const CPolarReading& reading = Station().m_Readings.back();
+        EXPECT_EQ(reading.m_strName, "P4");
+        EXPECT_EQ(reading.m_dV, c.m_bInherit ? 1.5 : 0.0);
+        EXPECT_EQ(reading.m_dS, c.m_bInherit ? 10.0 : 0.0);
+        EXPECT_EQ(table->GetText(row, kTarget), c.m_bInherit ? "1.500" : "");
+    }
+}
+
+TEST_F(PolarPointTableTest, AnEditAfterSortingRecomputesItsReading) {
+    auto table = OpenPoints();
+    CGridController controller;
+    controller.SetSheet(table.get());
+    ASSERT_TRUE(controller.ClickHeader(kName, -1));
+    ASSERT_EQ(table->GetText(0, kName), "P17");
+    ASSERT_TRUE(controller.ClickHeader(kName, -1));
+    ASSERT_EQ(table->GetText(0, kName), "P3");
+    ASSERT_TRUE(table->CommitText({0, kDistance, -1}, "25"));
+    const CPolarReading& p3 = Station().m_Readings[1];
+    EXPECT_EQ(p3.m_dS, 25.0);
+    EXPECT_NEAR(p3.m_dY, 25.0, 1e-9);
+    EXPECT_NEAR(p3.m_dL, 25.0, 1e-9);
+    EXPECT_EQ(table->GetText(0, kCoordinates, 1), "25.000");
+    EXPECT_EQ(table->GetText(0, kRange), "25.000");
+    EXPECT_NEAR(Station().m_Readings[0].m_dX, 20.0, 1e-9);
+
+    ASSERT_TRUE(table->CommitValue({1, kHorizontal, -1}, std::numbers::pi));  // P17 to the south
+    EXPECT_NEAR(Station().m_Readings[0].m_dX, -20.0, 1e-9);
+
+    m_Prompt.m_Entries.clear();
+    EXPECT_FALSE(table->CommitText({1, kName, -1}, "P\"1"));
+    ASSERT_EQ(m_Prompt.m_Entries.size(), 1u);
+    EXPECT_EQ(m_Prompt.m_Entries[0].m_strText,
+              "Имя пункта не может содержать двойную кавычку, обратный апостроф или перевод строки.");
+
+    table->SelectOnly(0);
+    EXPECT_EQ(table->DeleteSelectedRows(), 1);
+    ASSERT_EQ(Station().m_Readings.size(), 1u);
+    EXPECT_EQ(Station().m_Readings[0].m_strName, "P17");
+}
+
+TEST_F(PolarPointTableTest, ExportWritesTheSelectedPointsIntoTheCatalogue) {
+    auto table = OpenPoints();
+    EXPECT_EQ(table->Run(ETableCommand::Export), -1);  // no row selected
+    table->SelectOnly(RowOf(*table, kName, "P3"));
+    ASSERT_EQ(table->Run(ETableCommand::Export), 0);
+    const CControlPoint* point = m_Object.m_Points.Find("P3");
+    ASSERT_NE(point, nullptr);
+    EXPECT_NEAR(point->m_dY, 10.0, 1e-9);
+    EXPECT_EQ(m_Object.m_Points.Find("P17"), nullptr);
+}
+
+}  // namespace
