@@ -42,7 +42,11 @@ protected:
         return chain ? &chain->m_Points : nullptr;
     }
     void ShowItem(int row, const CRoutePoint& point) override {
-        SetValue(row, kColDirection, -1, point.m_angA.ToRadians());
+        // A point without a side after it (the end of a route) has no direction to show.
+        if (point.m_dDist == 0.0)
+            SetEmpty(row, kColDirection, -1);
+        else
+            SetValue(row, kColDirection, -1, point.m_angA.ToRadians());
         SetValue(row, kColDistance, -1, point.m_dDist);
         SetValue(row, kColAccumulated, -1, point.m_dChainage);
     }

@@ -88,6 +88,7 @@ TEST_F(RouteTablesTest, PointRowsShowTheDesignPointsAndTheComputation) {
     EXPECT_DOUBLE_EQ(table->GetValue(0, kDirection), std::numbers::pi / 2);
     EXPECT_EQ(table->GetValue(1, kCoordinates, 1), 100.0);
     EXPECT_EQ(table->GetValue(2, kChainage), 1200.0);
+    EXPECT_EQ(table->GetText(2, kDirection), "");  // the end of the route has no direction
     for (int column : {kLength, kChainage}) EXPECT_TRUE(table->IsReadOnly(0, column, -1));
     EXPECT_FALSE(table->IsReadOnly(0, kDirection, -1));
 
