@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "grid/GridSheet.h"
 
 namespace {

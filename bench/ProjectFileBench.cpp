@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "io/ProjectFile.h"
 #include "model/settings/Profile.h"
 #include "model/SurveyObject.h"

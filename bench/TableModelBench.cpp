@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "core/Format.h"
-#include "grid/GridController.h"
+#include "core/text/Format.h"
+#include "grid/controller/GridController.h"
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
 #include "report/ReportText.h"

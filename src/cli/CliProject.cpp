@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/CliPrompt.h"
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "io/legacy/LegacyArchive.h"
 #include "io/ProjectOpen.h"
 #include "io/ProjectFile.h"

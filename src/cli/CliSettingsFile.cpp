@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/NameText.h"
+#include "core/text/NameText.h"
 #include "io/SafeFile.h"
 
 namespace {

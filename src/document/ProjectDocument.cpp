@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "core/Prompt.h"
 #include "io/legacy/LegacyArchive.h"
 #include "io/ProjectOpen.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "core/Prompt.h"
 #include "io/ProjectFile.h"
 #include "io/WritableNames.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "grid/GridSheet.h"
 #include "model/settings/Profile.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "grid/CellText.h"
+#include "grid/columns/CellText.h"
 #include "grid/GridSheet.h"
 
 bool CGridSheet::CommitText(const CGridCell& cell, std::string_view text, bool showErrors) {

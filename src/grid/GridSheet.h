@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "grid/GridColumn.h"
+#include "grid/columns/GridColumn.h"
 
 class CPrompt;
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "core/Prompt.h"
 #include "heights/HeightComputations.h"
 #include "heights/HeightNet.h"

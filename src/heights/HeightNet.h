@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/NameMap.h"
+#include "core/text/NameMap.h"
 
 class CControlPoint;
 class CHeightLine;

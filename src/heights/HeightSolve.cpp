@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "algebra/NormalSolver.h"
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "heights/HeightComputations.h"
 #include "heights/HeightNet.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "heights/HeightComputations.h"
 #include "heights/HeightNet.h"
 #include "heights/HeightSolve.h"

@@ -1,6 +1,6 @@
 #include "io/ProjectOpen.h"
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "io/legacy/LegacyArchive.h"
 #include "io/ProjectFile.h"
 #include "io/SafeFile.h"

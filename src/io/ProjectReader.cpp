@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/AngleText.h"
-#include "core/Encoding.h"
-#include "core/Format.h"
-#include "core/NameText.h"
+#include "core/angles/AngleText.h"
+#include "core/text/Encoding.h"
+#include "core/text/Format.h"
+#include "core/text/NameText.h"
 #include "io/FieldSplitter.h"
 #include "io/ProjectFile.h"
 #include "io/ProjectTags.h"

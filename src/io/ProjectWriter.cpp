@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/AngleText.h"
-#include "core/Encoding.h"
-#include "core/Format.h"
+#include "core/angles/AngleText.h"
+#include "core/text/Encoding.h"
+#include "core/text/Format.h"
 #include "io/ProjectFile.h"
 #include "io/ProjectTags.h"
 #include "io/SafeFile.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/Format.h"
-#include "core/NameText.h"
+#include "core/text/Format.h"
+#include "core/text/NameText.h"
 #include "model/PointNames.h"
 #include "model/SurveyObject.h"
 

@@ -1,6 +1,6 @@
 #include "model/ObjectStatistics.h"
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "model/SurveyObject.h"
 
 std::string BuildStatisticsText(const CSurveyObject& object) {

@@ -1,6 +1,6 @@
 #include "model/PointCatalog.h"
 
-#include "core/NameText.h"
+#include "core/text/NameText.h"
 
 CControlPoint* CPointCatalog::Lookup(std::string_view name, bool create) {
     if (IsNullName(name)) return nullptr;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/NameMap.h"
+#include "core/text/NameMap.h"
 #include "model/ControlPoint.h"
 
 class CPointCatalog {

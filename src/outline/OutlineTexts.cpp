@@ -1,6 +1,6 @@
 #include "outline/OutlineTexts.h"
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "model/records/HeightTask.h"
 #include "model/records/PlanTask.h"
 #include "model/records/ProjectRecords.h"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "model/settings/ObjectSettings.h"
 #include "model/PointCatalog.h"
 #include "model/records/ProjectRecords.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/AngleValue.h"
+#include "core/angles/AngleValue.h"
 
 class CParcel;
 class CPointCatalog;

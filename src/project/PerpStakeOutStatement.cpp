@@ -1,7 +1,7 @@
 #include <string>
 
-#include "core/AngleText.h"
-#include "core/Format.h"
+#include "core/angles/AngleText.h"
+#include "core/text/Format.h"
 #include "core/Prompt.h"
 #include "model/PointCatalog.h"
 #include "model/records/ProjectRecords.h"

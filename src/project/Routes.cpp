@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "model/SurveyObject.h"
 #include "project/SideGeometry.h"
 

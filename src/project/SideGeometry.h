@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/AngleValue.h"
+#include "core/angles/AngleValue.h"
 
 namespace project_detail {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "core/Format.h"
-#include "core/NameText.h"
+#include "core/text/Format.h"
+#include "core/text/NameText.h"
 #include "core/Prompt.h"
 #include "model/SurveyObject.h"
 #include "project/SideGeometry.h"

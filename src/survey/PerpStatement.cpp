@@ -1,7 +1,7 @@
 #include "survey/PerpStatement.h"
 
-#include "core/AngleText.h"
-#include "core/Format.h"
+#include "core/angles/AngleText.h"
+#include "core/text/Format.h"
 #include "model/records/SurveyRecords.h"
 #include "report/ReportSink.h"
 #include "survey/PerpSurvey.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "core/AngleConstants.h"
+#include "core/angles/AngleConstants.h"
 #include "model/PointCatalog.h"
 #include "model/settings/Profile.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "core/Prompt.h"
 #include "model/PointCatalog.h"
 #include "model/settings/Profile.h"

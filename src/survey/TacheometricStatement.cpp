@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "model/settings/ObjectSettings.h"
 #include "model/records/SurveyRecords.h"
 #include "report/ReportSink.h"

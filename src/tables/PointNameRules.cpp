@@ -1,8 +1,8 @@
 #include "tables/PointNameRules.h"
 
-#include "core/Encoding.h"
-#include "core/Format.h"
-#include "core/NameText.h"
+#include "core/text/Encoding.h"
+#include "core/text/Format.h"
+#include "core/text/NameText.h"
 
 namespace {
 constexpr const char* kEmptyName = "Имя пункта не может быть пустым.";

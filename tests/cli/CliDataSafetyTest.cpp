@@ -7,7 +7,7 @@
 #include <string>
 
 #include "CliRunner.h"
-#include "core/Encoding.h"
+#include "core/text/Encoding.h"
 #include "io/legacy/LegacyNetworkForms.h"
 #include "model/records/PlanTask.h"
 #include "support/TestData.h"

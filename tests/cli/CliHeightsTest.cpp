@@ -8,8 +8,8 @@
 #include <string>
 
 #include "CliRunner.h"
-#include "core/Encoding.h"
-#include "core/Format.h"
+#include "core/text/Encoding.h"
+#include "core/text/Format.h"
 
 namespace fs = std::filesystem;
 

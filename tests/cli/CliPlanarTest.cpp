@@ -8,10 +8,10 @@
 #include <string>
 
 #include "CliRunner.h"
-#include "core/AngleText.h"
-#include "core/AngleValue.h"
-#include "core/Encoding.h"
-#include "core/PlaneGeometry.h"
+#include "core/angles/AngleText.h"
+#include "core/angles/AngleValue.h"
+#include "core/text/Encoding.h"
+#include "core/angles/PlaneGeometry.h"
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "CliRunner.h"
-#include "core/Encoding.h"
+#include "core/text/Encoding.h"
 
 namespace fs = std::filesystem;
 

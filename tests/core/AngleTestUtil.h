@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "core/AngleValue.h"
+#include "core/angles/AngleValue.h"
 
 struct CExpectedDms {
     int32_t m_nDegrees;

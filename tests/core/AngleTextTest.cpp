@@ -9,8 +9,8 @@
 #include <string>
 
 #include "AngleTestUtil.h"
-#include "core/AngleText.h"
-#include "core/Format.h"
+#include "core/angles/AngleText.h"
+#include "core/text/Format.h"
 
 namespace {
 

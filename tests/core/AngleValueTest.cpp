@@ -6,8 +6,8 @@
 #include <string>
 
 #include "AngleTestUtil.h"
-#include "core/AngleConstants.h"
-#include "core/AngleValue.h"
+#include "core/angles/AngleConstants.h"
+#include "core/angles/AngleValue.h"
 
 using namespace angle;
 

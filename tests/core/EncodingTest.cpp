@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/Encoding.h"
+#include "core/text/Encoding.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 
 namespace {
 

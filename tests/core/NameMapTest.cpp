@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/NameMap.h"
+#include "core/text/NameMap.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/Encoding.h"
-#include "core/NameText.h"
+#include "core/text/Encoding.h"
+#include "core/text/NameText.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "core/AngleText.h"
+#include "core/angles/AngleText.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "core/AngleConstants.h"
-#include "core/PlaneGeometry.h"
+#include "core/angles/AngleConstants.h"
+#include "core/angles/PlaneGeometry.h"
 
 using namespace angle;
 

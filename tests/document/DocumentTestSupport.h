@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/Encoding.h"
+#include "core/text/Encoding.h"
 #include "io/ProjectFile.h"
 #include "model/settings/Profile.h"
 #include "model/SurveyObject.h"

@@ -8,7 +8,7 @@
 #include "DocumentTestSupport.h"
 #include "document/ProjectDocument.h"
 #include "model/ObjectStatistics.h"
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "io/ProjectOpen.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "core/AngleConstants.h"
-#include "grid/CellEditor.h"
+#include "core/angles/AngleConstants.h"
+#include "grid/controller/CellEditor.h"
 
 namespace {
 

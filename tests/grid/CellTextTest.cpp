@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "core/AngleConstants.h"
-#include "grid/CellText.h"
+#include "core/angles/AngleConstants.h"
+#include "grid/columns/CellText.h"
 
 namespace {
 

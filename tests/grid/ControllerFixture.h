@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordingSheet.h"
-#include "grid/GridController.h"
+#include "grid/controller/GridController.h"
 #include "support/RecordingPrompt.h"
 
 class ControllerFixture : public ::testing::Test {

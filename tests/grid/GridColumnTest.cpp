@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
-#include "core/AngleConstants.h"
-#include "grid/GridColumn.h"
-#include "grid/GroupColumns.h"
-#include "grid/TextColumns.h"
+#include "core/angles/AngleConstants.h"
+#include "grid/columns/GridColumn.h"
+#include "grid/columns/GroupColumns.h"
+#include "grid/columns/TextColumns.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "core/AngleConstants.h"
-#include "grid/TextColumns.h"
+#include "core/angles/AngleConstants.h"
+#include "grid/columns/TextColumns.h"
 
 namespace {
 

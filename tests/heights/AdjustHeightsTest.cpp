@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "algebra/NormalSolver.h"
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "heights/HeightComputations.h"
 #include "heights/HeightNet.h"
 #include "heights/HeightSolve.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/NameText.h"
+#include "core/text/NameText.h"
 #include "heights/HeightComputations.h"
 #include "heights/HeightNet.h"
 #include "heights/HeightTestModel.h"

@@ -36,7 +36,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "heights/HeightComputations.h"
 #include "heights/HeightNet.h"
 #include "heights/HeightSolve.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/Encoding.h"
+#include "core/text/Encoding.h"
 #include "io/ProjectFile.h"
 #include "model/settings/Profile.h"
 #include "model/SurveyObject.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "io/IoTestUtil.h"
 #include "io/ProjectOpen.h"
 #include "io/SafeFile.h"

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "io/IoTestUtil.h"
 #include "io/ProjectDump.h"
 #include "io/SafeFile.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Encoding.h"
+#include "core/text/Encoding.h"
 #include "model/codes/CodeFields.h"
 #include "model/codes/CodeTable.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/NameText.h"
+#include "core/text/NameText.h"
 #include "model/PointCatalog.h"
 
 namespace {

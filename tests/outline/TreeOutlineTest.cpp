@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "model/SurveyObject.h"
 #include "outline/NodeKinds.h"
 #include "outline/TreeOutline.h"

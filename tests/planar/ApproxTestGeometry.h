@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "core/AngleValue.h"
+#include "core/angles/AngleValue.h"
 #include "model/PointCatalog.h"
 #include "model/SurveyObject.h"
 #include "planar/network/PlanNetwork.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/AngleValue.h"
+#include "core/angles/AngleValue.h"
 #include "model/records/PlanTask.h"
 #include "model/SurveyObject.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Format.h"
-#include "core/PlaneGeometry.h"
+#include "core/text/Format.h"
+#include "core/angles/PlaneGeometry.h"
 #include "model/ControlPoint.h"
 #include "model/PointCatalog.h"
 #include "planar/network/PlanNetwork.h"

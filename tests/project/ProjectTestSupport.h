@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/AngleValue.h"
-#include "core/Format.h"
-#include "core/PlaneGeometry.h"
+#include "core/angles/AngleValue.h"
+#include "core/text/Format.h"
+#include "core/angles/PlaneGeometry.h"
 #include "model/PointCatalog.h"
 #include "report/ReportSink.h"
 #include "report/ReportText.h"

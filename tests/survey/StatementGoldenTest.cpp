@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "model/settings/ObjectSettings.h"
 #include "report/ReportText.h"
 #include "support/TestData.h"

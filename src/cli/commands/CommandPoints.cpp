@@ -5,7 +5,7 @@
 
 #include "cli/CliCommands.h"
 #include "cli/CliProject.h"
-#include "core/AngleText.h"
+#include "core/angles/AngleText.h"
 #include "model/SurveyObject.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "cli/CliCommands.h"
 #include "cli/CliProject.h"
 #include "cli/CliPrompt.h"
-#include "grid/GridController.h"
+#include "grid/controller/GridController.h"
 #include "model/SurveyObject.h"
 #include "report/ReportText.h"
 #include "tables/TableFactory.h"

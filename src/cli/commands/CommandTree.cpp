@@ -3,7 +3,7 @@
 
 #include "cli/CliCommands.h"
 #include "cli/CliProject.h"
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "model/SurveyObject.h"
 #include "outline/TreeOutline.h"
 

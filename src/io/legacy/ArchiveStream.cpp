@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/AngleValue.h"
-#include "core/Encoding.h"
-#include "core/Format.h"
+#include "core/angles/AngleValue.h"
+#include "core/text/Encoding.h"
+#include "core/text/Format.h"
 
 namespace {
 

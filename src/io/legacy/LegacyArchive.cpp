@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "io/legacy/ArchiveStream.h"
 #include "io/legacy/LegacyFormFields.h"
 #include "io/legacy/LegacyNetworkForms.h"

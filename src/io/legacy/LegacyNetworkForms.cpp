@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/NameText.h"
+#include "core/text/NameText.h"
 #include "io/legacy/LegacyFormFields.h"
 #include "model/records/HeightTask.h"
 #include "model/PointCatalog.h"

@@ -2,8 +2,8 @@
 // which holds one task in that form and nothing else.
 #include <algorithm>
 
-#include "core/Format.h"
-#include "core/NameText.h"
+#include "core/text/Format.h"
+#include "core/text/NameText.h"
 #include "io/legacy/LegacyFormFields.h"
 #include "io/legacy/LegacyNetworkForms.h"
 #include "model/records/PlanTask.h"

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "core/Encoding.h"
+#include "core/text/Encoding.h"
 #include "model/codes/CodeFields.h"
 
 namespace {

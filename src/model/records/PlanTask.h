@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/AngleValue.h"
-#include "core/VerticalAngle.h"
+#include "core/angles/AngleValue.h"
+#include "core/angles/VerticalAngle.h"
 #include "model/Collection.h"
 
 class CProfile;

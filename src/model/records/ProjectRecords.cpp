@@ -1,6 +1,6 @@
 #include "model/records/ProjectRecords.h"
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 
 std::string CRoute::GetCaption() const { return Format("Трасса %d", m_nNumber); }
 

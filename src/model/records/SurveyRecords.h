@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AngleValue.h"
+#include "core/angles/AngleValue.h"
 #include "model/Collection.h"
 
 class CPolarOrientation {

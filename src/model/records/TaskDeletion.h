@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "core/Prompt.h"
 #include "model/Collection.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/AngleText.h"
+#include "core/angles/AngleText.h"
 
 class CProfile;
 

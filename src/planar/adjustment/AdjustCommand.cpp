@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "core/Prompt.h"
 #include "model/SurveyObject.h"
 #include "planar/adjustment/PlanAdjustment.h"

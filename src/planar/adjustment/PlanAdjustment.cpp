@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <utility>
 
-#include "core/AngleConstants.h"
-#include "core/Format.h"
-#include "core/PlaneGeometry.h"
+#include "core/angles/AngleConstants.h"
+#include "core/text/Format.h"
+#include "core/angles/PlaneGeometry.h"
 #include "planar/adjustment/NormalSystem.h"
 #include "planar/network/PlanNetwork.h"
 

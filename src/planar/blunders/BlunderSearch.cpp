@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/AngleText.h"
-#include "core/Format.h"
+#include "core/angles/AngleText.h"
+#include "core/text/Format.h"
 #include "core/Progress.h"
 #include "core/Prompt.h"
 #include "model/settings/ObjectSettings.h"

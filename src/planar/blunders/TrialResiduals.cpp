@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "core/AngleConstants.h"
+#include "core/angles/AngleConstants.h"
 #include "planar/adjustment/PlanAdjustment.h"
 #include "planar/network/PlanNetwork.h"
 

@@ -10,8 +10,8 @@
 #include <cmath>
 #include <vector>
 
-#include "core/AngleConstants.h"
-#include "core/PlaneGeometry.h"
+#include "core/angles/AngleConstants.h"
+#include "core/angles/PlaneGeometry.h"
 #include "planar/network/PlanNetwork.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "core/AngleConstants.h"
-#include "core/AngleValue.h"
+#include "core/angles/AngleConstants.h"
+#include "core/angles/AngleValue.h"
 #include "planar/network/PlanNetwork.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "core/Prompt.h"
 #include "model/SurveyObject.h"
 #include "planar/PlanComputations.h"

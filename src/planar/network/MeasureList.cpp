@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "core/AngleConstants.h"
-#include "core/NameText.h"
+#include "core/angles/AngleConstants.h"
+#include "core/text/NameText.h"
 #include "model/records/PlanTask.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AngleValue.h"
+#include "core/angles/AngleValue.h"
 
 class CDistanceMeasurement;
 class CPlanTask;

@@ -1,7 +1,7 @@
 #include <memory>
 
-#include "core/AngleConstants.h"
-#include "core/NameText.h"
+#include "core/angles/AngleConstants.h"
+#include "core/text/NameText.h"
 #include "model/SurveyObject.h"
 #include "planar/network/MeasureList.h"
 #include "planar/network/NetworkTrace.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/AngleConstants.h"
-#include "core/NameText.h"
+#include "core/angles/AngleConstants.h"
+#include "core/text/NameText.h"
 #include "model/PointCatalog.h"
 
 uint32_t SideBucket(std::string_view firstName, std::string_view secondName) {

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "core/Format.h"
-#include "core/PlaneGeometry.h"
+#include "core/text/Format.h"
+#include "core/angles/PlaneGeometry.h"
 #include "model/settings/ObjectSettings.h"
 #include "planar/network/PlanNetwork.h"
 #include "planar/statements/PlanStatements.h"

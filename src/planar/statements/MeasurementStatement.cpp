@@ -1,8 +1,8 @@
 #include <string>
 
-#include "core/AngleConstants.h"
-#include "core/Format.h"
-#include "core/PlaneGeometry.h"
+#include "core/angles/AngleConstants.h"
+#include "core/text/Format.h"
+#include "core/angles/PlaneGeometry.h"
 #include "model/settings/ObjectSettings.h"
 #include "planar/network/PlanNetwork.h"
 #include "planar/statements/PlanStatements.h"

@@ -1,4 +1,4 @@
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "planar/adjustment/PlanAdjustment.h"
 #include "planar/network/PlanNetwork.h"
 #include "planar/statements/PlanStatements.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "model/SurveyObject.h"
 #include "planar/statements/PlanStatements.h"
 #include "report/ReportSink.h"

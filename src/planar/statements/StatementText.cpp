@@ -1,7 +1,7 @@
 #include "planar/statements/StatementText.h"
 
-#include "core/AngleValue.h"
-#include "core/Format.h"
+#include "core/angles/AngleValue.h"
+#include "core/text/Format.h"
 #include "model/settings/ObjectSettings.h"
 
 std::string StatementRule(int width) {

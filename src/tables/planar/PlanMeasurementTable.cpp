@@ -1,6 +1,6 @@
 #include "tables/planar/PlanMeasurementTable.h"
 
-#include "core/AngleValue.h"
+#include "core/angles/AngleValue.h"
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "grid/TextColumns.h"
+#include "grid/columns/TextColumns.h"
 #include "model/SurveyObject.h"
 #include "outline/OutlineTexts.h"
 #include "project/Routes.h"

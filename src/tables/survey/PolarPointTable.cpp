@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "grid/TextColumns.h"
+#include "grid/columns/TextColumns.h"
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
 #include "survey/PolarSurvey.h"

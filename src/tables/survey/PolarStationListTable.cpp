@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "model/SurveyObject.h"
 #include "outline/OutlineTexts.h"
 #include "survey/PolarSurvey.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "core/AngleValue.h"
+#include "core/angles/AngleValue.h"
 #include "io/legacy/ArchiveStream.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "io/IoTestUtil.h"
 #include "io/legacy/LegacyNetworkForms.h"
 #include "io/ProjectDump.h"

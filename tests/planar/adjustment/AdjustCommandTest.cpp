@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "planar/ApproxTestGeometry.h"
 #include "planar/adjustment/PlanAdjustment.h"
 #include "planar/PlanComputations.h"

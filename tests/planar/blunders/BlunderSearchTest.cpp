@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "core/Progress.h"
 #include "model/settings/ObjectSettings.h"
 #include "model/records/PlanTask.h"

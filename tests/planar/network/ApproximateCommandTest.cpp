@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "core/NameText.h"
+#include "core/text/NameText.h"
 #include "planar/ApproxTestGeometry.h"
 #include "planar/PlanComputations.h"
 #include "planar/PromptWithIcons.h"

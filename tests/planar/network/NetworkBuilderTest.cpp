@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/NameText.h"
+#include "core/text/NameText.h"
 #include "model/settings/ObjectSettings.h"
 #include "model/SurveyObject.h"
 #include "planar/network/MeasureList.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/NameText.h"
+#include "core/text/NameText.h"
 #include "model/PointCatalog.h"
 #include "planar/NetworkTestModel.h"
 #include "planar/network/PlanNetwork.h"

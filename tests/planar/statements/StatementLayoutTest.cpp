@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "model/settings/ObjectSettings.h"
 #include "planar/adjustment/PlanAdjustment.h"
 #include "planar/statements/PlanStatements.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Format.h"
+#include "core/text/Format.h"
 #include "model/settings/ObjectSettings.h"
 #include "planar/StatementTestSupport.h"
 #include "planar/statements/StatementText.h"

@@ -2,7 +2,7 @@
 // sorting, the read-only rules and the refusals.
 #include <gtest/gtest.h>
 
-#include "grid/GridController.h"
+#include "grid/controller/GridController.h"
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
 #include "report/ReportText.h"

@@ -3,7 +3,7 @@
 // section measure, and the commands on the task the rows belong to.
 #include "tables/TableTestFixture.h"
 
-#include "grid/GridController.h"
+#include "grid/controller/GridController.h"
 #include "heights/HeightComputations.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // tasks, and "Расчет" / "Уравнивание" on the tasks of the selected rows.
 #include "tables/TableTestFixture.h"
 
-#include "grid/GridController.h"
+#include "grid/controller/GridController.h"
 #include "heights/HeightComputations.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The stations of a planar task as a table: columns, binding through sorting, new and deleted
 // stations with their tree nodes, switching a station off and on, the task's commands.
 #include "tables/PlanTableFixture.h"
-#include "grid/GridController.h"
+#include "grid/controller/GridController.h"
 
 namespace {
 

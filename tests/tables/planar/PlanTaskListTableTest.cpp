@@ -4,7 +4,7 @@
 
 #include "tables/PlanTableFixture.h"
 #include "document/PlanTaskFile.h"
-#include "grid/GridController.h"
+#include "grid/controller/GridController.h"
 
 namespace {
 

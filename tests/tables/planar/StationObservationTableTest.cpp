@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "tables/PlanTableFixture.h"
-#include "core/AngleConstants.h"
-#include "grid/GridController.h"
+#include "core/angles/AngleConstants.h"
+#include "grid/controller/GridController.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The points of a planar traverse as a table: columns, the vertex rule, rows bound to points
 // through sorting, new points with the settings' errors, the measured parts and their ticks.
 #include "tables/PlanTableFixture.h"
-#include "grid/GridController.h"
+#include "grid/controller/GridController.h"
 
 namespace {
 

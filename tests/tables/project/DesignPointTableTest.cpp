@@ -1,7 +1,7 @@
 // The design point catalogue as a table: its columns, the binding of rows to points through
 // sorting, routes following the points, and the commands that import points, make a route and
 // stake points out.
-#include "grid/GridController.h"
+#include "grid/controller/GridController.h"
 #include "survey/SurveyExport.h"
 #include "tables/ProjectTableFixture.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "grid/GridController.h"
+#include "grid/controller/GridController.h"
 #include "tables/ProjectTableFixture.h"
 
 namespace {

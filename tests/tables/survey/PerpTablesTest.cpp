@@ -3,7 +3,7 @@
 // was typed, the names and inherited values of new rows, and the statement.
 #include "tables/TableTestFixture.h"
 
-#include "grid/GridController.h"
+#include "grid/controller/GridController.h"
 #include "survey/PerpSurvey.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <numbers>
 
-#include "grid/GridController.h"
-#include "grid/TextColumns.h"
+#include "grid/controller/GridController.h"
+#include "grid/columns/TextColumns.h"
 #include "survey/PolarSurvey.h"
 #include "survey/SurveyRecompute.h"
 

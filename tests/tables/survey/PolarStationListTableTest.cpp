@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "grid/GridController.h"
+#include "grid/controller/GridController.h"
 #include "survey/SurveyRecompute.h"
 #include "tables/survey/PolarStationListTable.h"
 

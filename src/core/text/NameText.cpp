@@ -1,0 +1,77 @@
+#include "core/text/NameText.h"
+
+#include "core/text/Cp1251Table.h"
+#include "core/text/Utf8.h"
+
+namespace {
+
+// The small letter of a capital that Windows-1251 holds; every other character is itself.
+char32_t FoldCodePoint(char32_t c) {
+    if (c >= U'A' && c <= U'Z') return c + 0x20;
+    if (c >= 0x0410 && c <= 0x042F) return c + 0x20;               // А..Я
+    if (c >= 0x0401 && c <= 0x040F && c != 0x040D) return c + 0x50;  // Ё Ђ Ѓ Є … Ў Џ
+    if (c == 0x0490) return 0x0491;                                 // Ґ
+    return c;
+}
+
+}  // namespace
+
+std::string_view TrimBlanks(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+std::string FoldCase(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t pos = 0; pos < text.size();) {
+        char32_t codePoint;
+        const size_t length = utf8::Decode(text, pos, codePoint);
+        if (length == 0) {
+            out.push_back(text[pos++]);
+            continue;
+        }
+        utf8::Append(out, FoldCodePoint(codePoint));
+        pos += length;
+    }
+    return out;
+}
+
+std::string WrittenNameForm(std::string_view name) {
+    std::string form(name);
+    for (char& c : form) {
+        if (c == '"' || c == '`') c = '\'';
+        else if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+    }
+    return form;
+}
+
+int CompareNoCase(std::string_view a, std::string_view b) {
+    if (a == b) return 0;
+    const std::string foldedA = FoldCase(a);
+    const std::string foldedB = FoldCase(b);
+    const int result = foldedA.compare(foldedB);
+    return result < 0 ? -1 : (result > 0 ? 1 : 0);
+}
+
+uint32_t NameHash(std::string_view text) {
+    uint32_t hash = 0;
+    for (size_t pos = 0; pos < text.size();) {
+        char32_t codePoint;
+        const size_t length = utf8::Decode(text, pos, codePoint);
+        int byte = '?';
+        if (length == 0) {
+            ++pos;
+        } else {
+            byte = cp1251::FromCodePoint(codePoint);
+            if (byte < 0) byte = '?';
+            pos += length;
+        }
+        // The bytes enter as signed char values: Cyrillic letters add negative amounts.
+        const auto value = static_cast<int32_t>(static_cast<signed char>(static_cast<unsigned char>(byte)));
+        hash = 33u * hash + static_cast<uint32_t>(value);
+    }
+    return hash;
+}

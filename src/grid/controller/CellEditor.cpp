@@ -1,0 +1,257 @@
+#include "grid/controller/CellEditor.h"
+
+#include <cmath>
+
+#include "core/text/NameText.h"
+#include "core/text/Utf8.h"
+#include "grid/columns/CellText.h"
+
+namespace {
+
+// A byte that is not UTF-8 travels as a code point of the low surrogates (which UTF-8 never
+// carries), so that it comes back as the same byte.
+constexpr char32_t kRawByteBase = 0xDC00;
+
+std::u32string Decode(std::string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    for (size_t pos = 0; pos < text.size();) {
+        char32_t codePoint = 0;
+        const size_t length = utf8::Decode(text, pos, codePoint);
+        if (length == 0) {
+            out.push_back(kRawByteBase + static_cast<unsigned char>(text[pos]));
+            ++pos;
+        } else {
+            out.push_back(codePoint);
+            pos += length;
+        }
+    }
+    return out;
+}
+
+std::string Encode(std::u32string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char32_t codePoint : text) {
+        if (codePoint >= kRawByteBase + 0x80 && codePoint <= kRawByteBase + 0xFF) {
+            out.push_back(static_cast<char>(codePoint - kRawByteBase));
+        } else {
+            utf8::Append(out, codePoint);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// ---- CTextEdit ------------------------------------------------------------------------------
+
+void CTextEdit::SetText(std::string_view utf8) {
+    m_Text = Decode(utf8);
+    SelectAll();
+}
+
+std::string CTextEdit::GetText() const {
+    return Encode(m_Text);
+}
+
+void CTextEdit::SelectAll() {
+    m_nAnchor = 0;
+    m_nCaret = m_Text.size();
+}
+
+void CTextEdit::SetCaret(size_t index, bool extend) {
+    m_nCaret = std::min(index, m_Text.size());
+    if (!extend) m_nAnchor = m_nCaret;
+}
+
+bool CTextEdit::MoveLeft(bool extend) {
+    if (!extend && HasSelection()) {
+        SetCaret(GetSelectionStart(), false);
+        return true;
+    }
+    if (m_nCaret == 0) return extend;
+    SetCaret(m_nCaret - 1, extend);
+    return true;
+}
+
+bool CTextEdit::MoveRight(bool extend) {
+    if (!extend && HasSelection()) {
+        SetCaret(GetSelectionEnd(), false);
+        return true;
+    }
+    if (m_nCaret == m_Text.size()) return extend;
+    SetCaret(m_nCaret + 1, extend);
+    return true;
+}
+
+void CTextEdit::EraseSelection() {
+    const size_t start = GetSelectionStart();
+    m_Text.erase(start, GetSelectionEnd() - start);
+    SetCaret(start, false);
+}
+
+void CTextEdit::DeleteForward() {
+    if (HasSelection()) EraseSelection();
+    else if (m_nCaret < m_Text.size()) m_Text.erase(m_nCaret, 1);
+}
+
+void CTextEdit::DeleteBackward() {
+    if (HasSelection()) {
+        EraseSelection();
+    } else if (m_nCaret > 0) {
+        m_Text.erase(m_nCaret - 1, 1);
+        SetCaret(m_nCaret - 1, false);
+    }
+}
+
+void CTextEdit::Insert(std::string_view utf8) {
+    EraseSelection();
+    const std::u32string text = Decode(utf8);
+    m_Text.insert(m_nCaret, text);
+    SetCaret(m_nCaret + text.size(), false);
+}
+
+// ---- CCellEditor ----------------------------------------------------------------------------
+
+void CCellEditor::OpenText(const CGridCell& cell, const std::string& text) {
+    m_eMode = EEditorMode::Text;
+    m_Cell = cell;
+    m_strInitial = text;
+    m_Text.SetText(text);
+}
+
+void CCellEditor::OpenFields(const CGridCell& cell, const CCellValue& value, int decimals) {
+    m_eMode = EEditorMode::Fields;
+    m_Cell = cell;
+    const double* radians = std::get_if<double>(&value);
+    if (radians) {
+        const CAngleParts parts = SplitAngle(*radians);
+        m_InitialFields[0] = (parts.m_bNegative ? "-" : "") + std::to_string(parts.m_nDegrees);
+        m_InitialFields[1] = std::to_string(parts.m_nMinutes);
+        m_InitialFields[2] = FormatSeconds(parts.m_dSeconds, decimals);
+    }
+    for (int field = 0; field < kFieldCount; ++field) {
+        if (!radians) m_InitialFields[field].clear();
+        m_Fields[field].SetText(m_InitialFields[field]);
+    }
+    SelectField(0);
+}
+
+void CCellEditor::OpenList(const CGridCell& cell, std::vector<std::string> items, const std::string& current) {
+    m_eMode = EEditorMode::List;
+    m_Cell = cell;
+    m_ListItems = std::move(items);
+    m_nListIndex = -1;
+    for (size_t i = 0; i < m_ListItems.size(); ++i) {
+        if (m_ListItems[i] == current) {
+            m_nListIndex = static_cast<int>(i);
+            break;
+        }
+    }
+}
+
+bool CCellEditor::IsChanged() const {
+    switch (m_eMode) {
+    case EEditorMode::Text:
+        return m_Text.GetText() != m_strInitial;
+    case EEditorMode::Fields:
+        for (int field = 0; field < kFieldCount; ++field) {
+            if (m_Fields[field].GetText() != m_InitialFields[field]) return true;
+        }
+        return false;
+    case EEditorMode::Closed:
+    case EEditorMode::List:
+        break;
+    }
+    return false;
+}
+
+bool CCellEditor::ReadFields(CCellValue& value, std::string& message) const {
+    double numbers[kFieldCount] = {0.0, 0.0, 0.0};
+    bool allEmpty = true;
+    for (int field = 0; field < kFieldCount; ++field) {
+        std::string text = m_Fields[field].GetText();
+        std::replace(text.begin(), text.end(), ',', '.');
+        switch (ReadNumberInput(text, numbers[field])) {
+        case ENumberInput::NotFinite:
+            message = kNotFiniteMessage;
+            return false;
+        case ENumberInput::Number:
+            allEmpty = false;
+            break;
+        case ENumberInput::Empty:
+            break;
+        }
+    }
+    if (allEmpty) {
+        value = std::monostate{};
+        return true;
+    }
+    const std::string degreesText = m_Fields[0].GetText();
+    const std::string_view degrees = TrimBlanks(degreesText);
+    const bool negative = !degrees.empty() && degrees.front() == '-';
+    value = JoinAngle(negative, numbers[0], numbers[1], numbers[2]);
+    return true;
+}
+
+void CCellEditor::SelectField(int field) {
+    m_nField = std::clamp(field, 0, kFieldCount - 1);
+    m_Fields[m_nField].SelectAll();
+}
+
+bool CCellEditor::HandleKey(EGridKey key, unsigned modifiers) {
+    if (m_eMode != EEditorMode::Text && m_eMode != EEditorMode::Fields) return false;
+    const bool fields = m_eMode == EEditorMode::Fields;
+    const bool extend = (modifiers & kGridShift) != 0;
+    switch (key) {
+    case EGridKey::Left:
+        if (!fields) return m_Text.MoveLeft(extend);
+        if (m_nField == 0) return false;
+        SelectField(m_nField - 1);
+        return true;
+    case EGridKey::Right:
+        if (!fields) return m_Text.MoveRight(extend);
+        if (m_nField == kFieldCount - 1) return false;
+        SelectField(m_nField + 1);
+        return true;
+    case EGridKey::Home:
+        if (fields) SelectField(0);
+        else m_Text.SetCaret(0, extend);
+        return true;
+    case EGridKey::End:
+        if (fields) SelectField(kFieldCount - 1);
+        else m_Text.SetCaret(m_Text.GetLength(), extend);
+        return true;
+    case EGridKey::Delete:
+        Active().DeleteForward();
+        return true;
+    case EGridKey::Backspace:
+        Active().DeleteBackward();
+        return true;
+    case EGridKey::Space:
+        Active().Insert(" ");
+        return true;
+    case EGridKey::Escape:
+        if (fields) {
+            for (int field = 0; field < kFieldCount; ++field) m_Fields[field].SetText(m_InitialFields[field]);
+            SelectField(0);
+        } else {
+            m_Text.SetText(m_strInitial);
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CCellEditor::HandleText(std::string_view utf8) {
+    if (m_eMode != EEditorMode::Text && m_eMode != EEditorMode::Fields) return false;
+    Active().Insert(utf8);
+    return true;
+}
+
+void CCellEditor::PlaceCaretAgain() {
+    if (m_eMode == EEditorMode::Text) m_Text.SelectAll();
+    else if (m_eMode == EEditorMode::Fields) SelectField(m_nField);
+}

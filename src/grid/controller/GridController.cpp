@@ -1,0 +1,401 @@
+#include "grid/controller/GridController.h"
+
+#include <algorithm>
+
+#include "grid/columns/TextColumns.h"
+
+void CGridController::SetSheet(CGridSheet* sheet) {
+    m_pSheet = sheet;
+    m_Editor.Close();
+    m_nAnchor = -1;
+    m_nSortColumn = -1;
+    m_nSortSub = -1;
+    m_bSortAscending = true;
+    m_eDrag = EDrag::None;
+    m_eCursor = EGridCursor::Arrow;
+    m_Scroll = CGridScroll();
+}
+
+std::vector<CGridRequest> CGridController::TakeRequests() {
+    std::vector<CGridRequest> requests;
+    requests.swap(m_Requests);
+    return requests;
+}
+
+// ---- The editor -----------------------------------------------------------------------------
+
+bool CGridController::CommitEdit(bool showErrors) {
+    if (!m_pSheet || !m_Editor.IsOpen()) return true;
+    const CGridCell cell = m_Editor.GetCell();
+    // A cell that went away or became read-only under the editor takes nothing.
+    if (m_Editor.GetMode() == EEditorMode::List || !m_Editor.IsChanged() || !m_pSheet->IsCellEditable(cell)) {
+        m_Editor.Close();
+        return true;
+    }
+    bool stored = false;
+    if (m_Editor.GetMode() == EEditorMode::Text) {
+        stored = m_pSheet->CommitText(cell, m_Editor.GetTextEdit().GetText(), showErrors);
+    } else {
+        CCellValue value;
+        std::string message;
+        if (!m_Editor.ReadFields(value, message)) {
+            if (showErrors) m_pSheet->ShowError(message);
+            m_Editor.PlaceCaretAgain();
+            return false;
+        }
+        const CGridColumn* column = m_pSheet->GetColumn(cell.m_nColumn, cell.m_nSub);
+        // The fields give back the stored value: nothing changed.
+        if (column && column->GetCell(m_pSheet->GetRowId(cell.m_nRow)) == value) {
+            m_Editor.Close();
+            return true;
+        }
+        stored = m_pSheet->CommitValue(cell, value, showErrors);
+    }
+    if (!stored) {
+        m_Editor.PlaceCaretAgain();
+        return false;
+    }
+    m_bModified = true;
+    m_Editor.Close();
+    return true;
+}
+
+void CGridController::OpenEditor() {
+    m_Editor.Close();
+    if (!m_pSheet) return;
+    const CGridCell cell = m_pSheet->GetCurrent();
+    if (!m_pSheet->IsCellEditable(cell)) return;
+    const CGridColumn* column = m_pSheet->GetColumn(cell.m_nColumn, cell.m_nSub);
+    const int rowId = m_pSheet->GetRowId(cell.m_nRow);
+    const auto* text = dynamic_cast<const CTextColumn*>(column);
+    if (column->GetKind() == kColumnCheck) return;
+    if (column->GetKind() == kColumnAngle) {
+        m_Editor.OpenFields(cell, column->GetCell(rowId), m_pSheet->Settings().m_nAngleDecimals);
+    } else if (text && !text->GetListValues().empty()) {
+        m_Editor.OpenList(cell, text->GetListValues(), column->GetText(rowId));
+    } else {
+        m_Editor.OpenText(cell, column->GetText(rowId));
+    }
+}
+
+bool CGridController::OnText(std::string_view utf8) {
+    return HasRows() && m_Editor.HandleText(utf8);
+}
+
+bool CGridController::ChooseListItem(int index) {
+    if (!m_pSheet || m_Editor.GetMode() != EEditorMode::List) return false;
+    const std::vector<std::string>& items = m_Editor.GetListItems();
+    if (index < 0 || static_cast<size_t>(index) >= items.size()) return false;
+    if (!m_pSheet->CommitText(m_Editor.GetCell(), items[static_cast<size_t>(index)])) return false;
+    m_bModified = true;
+    m_Editor.Close();
+    return true;
+}
+
+void CGridController::PlaceEditorCaret(size_t index, bool extend) {
+    if (m_Editor.GetMode() == EEditorMode::Text) m_Editor.GetTextEdit().SetCaret(index, extend);
+}
+
+void CGridController::PlaceEditorField(int field) {
+    if (m_Editor.GetMode() == EEditorMode::Fields) m_Editor.SelectField(field);
+}
+
+// ---- The current cell and moves ------------------------------------------------------------
+
+void CGridController::SetCurrentCell(const CGridCell& cell, bool extend) {
+    if (!m_pSheet) return;
+    m_Editor.Close();
+    const int previous = m_pSheet->GetCurrent().m_nRow;
+    m_pSheet->SetCurrent(cell);
+    if (!m_pSheet->IsRow(cell.m_nRow)) return;
+    if (extend) {
+        if (!m_pSheet->IsRow(m_nAnchor)) m_nAnchor = m_pSheet->IsRow(previous) ? previous : cell.m_nRow;
+        m_pSheet->SelectRange(m_nAnchor, cell.m_nRow);
+    } else {
+        m_pSheet->SelectOnly(cell.m_nRow);
+        m_nAnchor = cell.m_nRow;
+    }
+    ScrollIntoView(cell.m_nRow);
+    OpenEditor();
+}
+
+void CGridController::ScrollIntoView(int row) {
+    if (row < m_Scroll.m_nTopRow) m_Scroll.m_nTopRow = row;
+    else if (row >= m_Scroll.m_nTopRow + m_nPageRows) m_Scroll.m_nTopRow = row - m_nPageRows + 1;
+}
+
+std::vector<CGridCell> CGridController::RowCells(int row) const {
+    std::vector<CGridCell> cells;
+    for (const int id : m_pSheet->GetDisplayOrder()) {
+        const CGridColumn* column = m_pSheet->GetColumn(id);
+        if (!column->IsShown()) continue;
+        const int subs = column->GetSubColumnCount();
+        if (subs == 0) cells.push_back({row, id, -1});
+        for (int sub = 0; sub < subs; ++sub) {
+            if (column->GetSubColumn(sub)->IsShown()) cells.push_back({row, id, sub});
+        }
+    }
+    return cells;
+}
+
+CGridCell CGridController::FindEditableInRow(int row, const CGridCell& preferred) const {
+    const CGridCell wanted{row, preferred.m_nColumn, preferred.m_nSub};
+    if (m_pSheet->IsCellEditable(wanted)) return wanted;
+    const std::vector<CGridCell> cells = RowCells(row);
+    const auto found = std::find(cells.begin(), cells.end(), wanted);
+    const size_t start = found == cells.end() ? 0 : static_cast<size_t>(found - cells.begin());
+    // To the right of the preferred cell first, then to its left.
+    for (size_t i = start; i < cells.size(); ++i) {
+        if (m_pSheet->IsCellEditable(cells[i])) return cells[i];
+    }
+    for (size_t i = start; i-- > 0;) {
+        if (m_pSheet->IsCellEditable(cells[i])) return cells[i];
+    }
+    return CGridCell();
+}
+
+bool CGridController::MoveToCell(const CGridCell& target, bool extend) {
+    if (target.m_nRow < 0 || target == m_pSheet->GetCurrent()) {
+        OpenEditor();
+        return false;
+    }
+    SetCurrentCell(target, extend);
+    return true;
+}
+
+bool CGridController::MoveHorizontally(int direction, bool extend) {
+    if (!CommitEdit()) return false;
+    const CGridCell current = m_pSheet->GetCurrent();
+    const std::vector<CGridCell> cells = RowCells(0);
+    if (cells.empty()) return MoveToCell(CGridCell(), extend);
+    const int count = static_cast<int>(cells.size());
+    int row = current.m_nRow;
+    int index = -1;
+    if (m_pSheet->IsRow(row)) {
+        const auto found = std::find(cells.begin(), cells.end(), CGridCell{0, current.m_nColumn, current.m_nSub});
+        index = found == cells.end() ? (direction > 0 ? -1 : count) : static_cast<int>(found - cells.begin());
+    } else {
+        row = 0;
+        direction = 1;
+    }
+    // Past the last cell of a row onto the next row, before the first onto the previous one.
+    for (;;) {
+        index += direction;
+        if (index < 0 || index >= count) {
+            row += direction;
+            if (!m_pSheet->IsRow(row)) return MoveToCell(CGridCell(), extend);
+            index = direction > 0 ? 0 : count - 1;
+        }
+        const CGridCell cell{row, cells[static_cast<size_t>(index)].m_nColumn, cells[static_cast<size_t>(index)].m_nSub};
+        if (m_pSheet->IsCellEditable(cell)) return MoveToCell(cell, extend);
+    }
+}
+
+bool CGridController::MoveVertically(int target, int direction, bool extend) {
+    if (!CommitEdit()) return false;
+    const CGridCell current = m_pSheet->GetCurrent();
+    target = std::clamp(target, 0, m_pSheet->GetLastRow());
+    // The target row, else the next row beyond it that has an editable cell, else the
+    // nearest such row between the target and the current row.
+    for (int row = target; m_pSheet->IsRow(row); row += direction) {
+        const CGridCell cell = FindEditableInRow(row, current);
+        if (cell.m_nRow >= 0) return MoveToCell(cell, extend);
+    }
+    for (int row = target - direction; row != current.m_nRow && m_pSheet->IsRow(row); row -= direction) {
+        const CGridCell cell = FindEditableInRow(row, current);
+        if (cell.m_nRow >= 0) return MoveToCell(cell, extend);
+    }
+    return MoveToCell(CGridCell(), extend);
+}
+
+bool CGridController::OnEnter(bool shift) {
+    if (!shift && m_bAutoAdd && m_pSheet->GetCurrent().m_nRow == m_pSheet->GetLastRow()) {
+        if (!CommitEdit()) return false;
+        PushRowChanged(EGridChange::Added, m_pSheet->AddUserRow());
+        m_bModified = true;
+    }
+    const int direction = shift ? -1 : 1;
+    return MoveVertically(m_pSheet->GetCurrent().m_nRow + direction, direction, false);
+}
+
+void CGridController::ToggleCurrent() {
+    const CGridCell cell = m_pSheet->GetCurrent();
+    if (m_pSheet->IsCellEditable(cell) && m_pSheet->ToggleCheck(cell)) m_bModified = true;
+}
+
+bool CGridController::OnKey(EGridKey key, unsigned modifiers) {
+    if (!HasRows()) return false;
+    if (m_Editor.IsOpen() && m_Editor.HandleKey(key, modifiers)) return true;
+    const bool shift = (modifiers & kGridShift) != 0;
+    const int row = m_pSheet->GetCurrent().m_nRow;
+    switch (key) {
+    case EGridKey::Tab:
+        MoveHorizontally(shift ? -1 : 1, false);
+        return true;
+    case EGridKey::Left:
+    case EGridKey::Right:
+        MoveHorizontally(key == EGridKey::Left ? -1 : 1, shift);
+        return true;
+    case EGridKey::Enter:
+        OnEnter(shift);
+        return true;
+    case EGridKey::Up:
+    case EGridKey::Down:
+        MoveVertically(row + (key == EGridKey::Up ? -1 : 1), key == EGridKey::Up ? -1 : 1, shift);
+        return true;
+    case EGridKey::PageUp:
+        MoveVertically(row - m_nPageRows, -1, shift);
+        return true;
+    case EGridKey::PageDown:
+        MoveVertically(row + m_nPageRows, 1, shift);
+        return true;
+    case EGridKey::Home:
+        MoveVertically(0, 1, shift);
+        return true;
+    case EGridKey::End:
+        MoveVertically(m_pSheet->GetLastRow(), -1, shift);
+        return true;
+    case EGridKey::Space:
+        ToggleCurrent();
+        return true;
+    case EGridKey::Insert:
+        return RunCommand(gridcmd::kAddRow);
+    default:
+        return false;
+    }
+}
+
+// ---- Commands -------------------------------------------------------------------------------
+
+bool CGridController::IsCommandEnabled(int command) const {
+    if (!m_pSheet || m_pSheet->GetColumnCount() == 0) return false;
+    const int row = m_pSheet->GetCurrent().m_nRow;
+    switch (command) {
+    case gridcmd::kDeleteRows:
+        return m_pSheet->GetSelectedCount() > 0;
+    case gridcmd::kInsertRow:
+    case gridcmd::kAddRow:
+        return true;
+    case gridcmd::kMoveUp:
+        return row > 0;
+    case gridcmd::kMoveDown:
+        return row >= 0 && row < m_pSheet->GetLastRow();
+    case gridcmd::kCopy:
+        return m_pSheet->IsRow(row) && m_pSheet->GetColumn(m_pSheet->GetCurrent().m_nColumn) != nullptr;
+    case gridcmd::kUnsort:
+        return m_pSheet->GetRowCount() > 0;
+    default:
+        return false;
+    }
+}
+
+bool CGridController::RunCommand(int command) {
+    if (!IsCommandEnabled(command) || !CommitEdit()) return false;
+    switch (command) {
+    case gridcmd::kDeleteRows:
+        DeleteRowsCommand();
+        break;
+    case gridcmd::kInsertRow:
+        InsertRowCommand();
+        break;
+    case gridcmd::kAddRow:
+        AddRowCommand();
+        break;
+    case gridcmd::kMoveUp:
+    case gridcmd::kMoveDown:
+        MoveRowCommand(command == gridcmd::kMoveUp ? -1 : 1);
+        break;
+    case gridcmd::kCopy: {
+        const CGridCell& cell = m_pSheet->GetCurrent();
+        CGridRequest request;
+        request.m_eKind = EGridRequest::CopyText;
+        request.m_strText = m_pSheet->GetText(cell.m_nRow, cell.m_nColumn, cell.m_nSub);
+        m_Requests.push_back(std::move(request));
+        OpenEditor();
+        break;
+    }
+    case gridcmd::kUnsort:
+        UnsortCommand();
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+void CGridController::AddRowCommand() {
+    const int row = m_pSheet->AddUserRow();
+    PushRowChanged(EGridChange::Added, row);
+    m_bModified = true;
+    const CGridColumn* first = m_pSheet->GetColumn(0);
+    SetCurrentCell({row, 0, first->GetSubColumnCount() > 0 ? 0 : -1});
+}
+
+void CGridController::InsertRowCommand() {
+    const CGridCell current = m_pSheet->GetCurrent();
+    const int row = current.m_nRow >= 0 ? current.m_nRow : 0;
+    m_pSheet->InsertUserRow(row, current.m_nColumn, current.m_nSub);
+    PushRowChanged(EGridChange::Added, row);
+    m_bModified = true;
+    const CGridCell editable = FindEditableInRow(row, current);
+    SetCurrentCell(editable.m_nRow >= 0 ? editable : CGridCell{row, current.m_nColumn, current.m_nSub});
+}
+
+void CGridController::DeleteRowsCommand() {
+    const std::vector<int> rows = m_pSheet->GetSelectedRows();
+    if (m_pSheet->DeleteSelectedRows() == 0) return;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) PushRowChanged(EGridChange::Deleted, *row);
+    m_bModified = true;
+    m_pSheet->ClearSelection();
+    m_nAnchor = -1;
+    // A current row that survived keeps its place; a deleted one leaves no current row.
+    const CGridCell current = m_pSheet->GetCurrent();
+    if (current.m_nRow >= 0) SetCurrentCell(current);
+}
+
+void CGridController::MoveRowCommand(int delta) {
+    if (m_pSheet->MoveRow(m_pSheet->GetCurrent().m_nRow, delta)) m_bModified = true;
+    SetCurrentCell(m_pSheet->GetCurrent());
+}
+
+void CGridController::SortBy(int column, int sub) {
+    if (!CommitEdit()) return;
+    const bool again = column == m_nSortColumn && sub == m_nSortSub;
+    m_bSortAscending = again ? !m_bSortAscending : true;
+    m_nSortColumn = column;
+    m_nSortSub = sub;
+    std::vector<CGridSortKey> keys{{column, sub}};
+    if (column != 0) keys.emplace_back(0, 0);
+    m_pSheet->SetSortKeys(std::move(keys));
+    m_pSheet->Sort(m_bSortAscending);
+    if (m_pSheet->GetCurrent().m_nRow >= 0) ScrollIntoView(m_pSheet->GetCurrent().m_nRow);
+    OpenEditor();
+    PushSortDone();
+}
+
+void CGridController::PushSortDone() {
+    CGridRequest request;
+    request.m_eKind = EGridRequest::SortDone;
+    request.m_nColumn = m_nSortColumn;
+    request.m_nSub = m_nSortSub;
+    request.m_bAscending = m_bSortAscending;
+    m_Requests.push_back(std::move(request));
+}
+
+void CGridController::PushRowChanged(EGridChange change, int row) {
+    CGridRequest request;
+    request.m_eKind = EGridRequest::RowChanged;
+    request.m_nRow = row;
+    request.m_nChange = static_cast<int>(change);
+    m_Requests.push_back(std::move(request));
+}
+
+void CGridController::UnsortCommand() {
+    m_pSheet->RestoreOrder();
+    m_nSortColumn = -1;
+    m_nSortSub = -1;
+    m_bSortAscending = true;
+    if (m_pSheet->GetCurrent().m_nRow >= 0) ScrollIntoView(m_pSheet->GetCurrent().m_nRow);
+    OpenEditor();
+    PushSortDone();
+}
