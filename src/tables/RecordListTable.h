@@ -7,10 +7,12 @@
 // names its node.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/Collection.h"
+#include "tables/CollectionRows.h"
 #include "tables/NodeTable.h"
 
 template <class T>
@@ -33,10 +35,8 @@ public:
             return true;
         }
         case EGridChange::Deleted:
-            if (T* record = RecordAt(row)) {
-                const int32_t id = record->GetId();
-                m_Records.Remove(record);
-                NotifyOutline(m_nElementKind, id, 0, EOutlineChange::Deleted, {});
+            if (std::optional<int32_t> id = RemoveRecordOfRow(*this, m_Records, row)) {
+                NotifyOutline(m_nElementKind, *id, 0, EOutlineChange::Deleted, {});
                 MarkRowDeleted();
             }
             return true;
@@ -63,9 +63,7 @@ protected:
         }
     }
 
-    T* RecordAt(int row) const {
-        return GetRecordId(row) == kNoRecord ? nullptr : m_Records.FindById(RecordOf(row));
-    }
+    T* RecordAt(int row) const { return RecordOfRow(*this, m_Records, row); }
     // The identifier the next new record will get.
     int32_t NextRecordId() const {
         int32_t id = m_Records.GetCounter() + 1;
