@@ -111,6 +111,10 @@ public:
     const CGridSettings& Settings() const { return m_Settings; }
     bool IsTwoLineHeader() const { return m_bTwoLineHeader; }
     void SetTwoLineHeader(bool twoLines) { m_bTwoLineHeader = twoLines; }
+    // The field-book layout the user toggles; the widget draws a sheet with it set as a
+    // levelling book.
+    bool IsJournalLayout() const { return m_bJournalLayout; }
+    void SetJournalLayout(bool journal) { m_bJournalLayout = journal; }
     // Silent: no messages (programmatic fills); refusals still refuse.
     bool IsSilent() const { return m_bSilent; }
     void SetSilent(bool silent) { m_bSilent = silent; }
@@ -191,6 +195,7 @@ private:
     std::vector<CGridSortKey> m_SortKeys;
     CGridSettings m_Settings;
     bool m_bTwoLineHeader = false;
+    bool m_bJournalLayout = false;
     bool m_bSilent = false;
     CPrompt* m_pPrompt = nullptr;
 };

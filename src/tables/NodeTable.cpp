@@ -7,8 +7,14 @@
 CNodeTable::CNodeTable(CTableContext& context, uint8_t tableId, uint32_t nodeKey)
     : m_Context(context), m_nTableId(tableId), m_nNodeKey(nodeKey) {
     SetPrompt(&context.m_Prompt);
-    Settings().m_nAngleDecimals = context.m_Object.m_Settings.m_nAngleDecimals;
-    Settings().m_nCodeLength = context.m_Profile.GetInt("Code Length");
+    ReadSettings();
+}
+
+void CNodeTable::ReadSettings() {
+    const CObjectSettings& object = m_Context.m_Object.m_Settings;
+    Settings().m_nAngleDecimals = object.m_nAngleDecimals;
+    Settings().m_bSeconds = object.m_nAngleFormat != 0;
+    Settings().m_nCodeLength = m_Context.m_Profile.GetInt("Code Length");
 }
 
 CNodeTable::~CNodeTable() { SaveColumnWidths(*this, m_Context.m_Profile, m_nTableId); }

@@ -45,6 +45,9 @@ public:
     // Builds the columns (with the widths saved for the table), fills the rows silently, and
     // gives an empty table one new record at once.
     void Build();
+    // Takes the angle form, its decimals and the code length from the object's settings and
+    // the profile again (after the user changed them; the cells show the new form at once).
+    void ReadSettings();
 
     // The record ids of the first and the last selected row; false when no row is selected.
     bool GetSelectedRecords(int64_t& first, int64_t& last) const;

@@ -97,6 +97,38 @@ TEST(CellEditor, AngleFieldsFromAndToRadians) {
     EXPECT_EQ(message, "Значение должно быть конечным числом");
 }
 
+TEST(CellEditor, WithoutSecondsTwoFieldsTakeDegreesAndDecimalMinutes) {
+    const double value = (5 + 30 / 60.0 + 18 / 3600.0) * angle::kRadPerDegree;
+    CCellEditor editor;
+    editor.OpenFields({0, 2, 0}, value, 1, false);
+    EXPECT_EQ(editor.GetFieldCount(), 2);
+    EXPECT_EQ(editor.GetFieldEdit(0).GetText(), "5");
+    EXPECT_EQ(editor.GetFieldEdit(1).GetText(), "30.3");  // 30.3'
+    EXPECT_EQ(editor.GetFieldEdit(2).GetText(), "");
+    EXPECT_TRUE(editor.HandleKey(EGridKey::End, kGridNoModifier));
+    EXPECT_EQ(editor.GetField(), 1);
+    EXPECT_FALSE(editor.HandleKey(EGridKey::Right, kGridNoModifier));  // no seconds field to go to
+    EXPECT_TRUE(editor.HandleText("45,5"));
+    CCellValue read;
+    std::string message;
+    ASSERT_TRUE(editor.ReadFields(read, message));
+    EXPECT_NEAR(std::get<double>(read), (5 + 45.5 / 60.0) * angle::kRadPerDegree, 1e-15);
+}
+
+TEST(CellEditor, FieldsLeftAsShownKeepTheirUnroundedValue) {
+    const double value = (5 + 30 / 60.0 + 15.27 / 3600.0) * angle::kRadPerDegree;
+    for (const bool seconds : {true, false}) {
+        CCellEditor editor;
+        editor.OpenFields({0, 2, 0}, value, 1, seconds);
+        EXPECT_TRUE(editor.HandleText("6"));  // only the degrees change
+        CCellValue read;
+        std::string message;
+        ASSERT_TRUE(editor.ReadFields(read, message));
+        EXPECT_NEAR(std::get<double>(read), (6 + 30 / 60.0 + 15.27 / 3600.0) * angle::kRadPerDegree, 1e-15)
+            << "seconds " << seconds;
+    }
+}
+
 TEST(CellEditor, EmptyAngleCellsAndLists) {
     CCellEditor editor;
     editor.OpenFields({0, 1, -1}, CCellValue(), 1);

@@ -61,6 +61,26 @@ TEST(CellText, FormatAngleCell) {
     }
 }
 
+TEST(CellText, FormatAngleCellInDegreesAndDecimalMinutes) {
+    const struct {
+        double m_dRadians;
+        int m_nDecimals;
+        const char* m_szText;
+    } cases[] = {
+        {0.0, 1, "0°00.0'"},
+        {Degrees(12, 5, 7.3), 1, "12°05.1'"},
+        {Degrees(12, 5, 7.3), 2, "12°05.12'"},
+        {Degrees(12, 5, 30), 0, "12°06'"},
+        {-Degrees(0, 30, 0), 1, "-0°30.0'"},
+        {Degrees(10, 59, 57.1), 1, "11°00.0'"},  // 59.95' rounds to 60: carried into a degree
+        {Degrees(10, 59, 56.9), 1, "10°59.9'"},
+        {Degrees(359, 59, 59.9), 2, "360°00.00'"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatAngleCell(c.m_dRadians, c.m_nDecimals, false), c.m_szText) << c.m_szText;
+    }
+}
+
 TEST(CellText, ParseAngleInputReadsTheCellTextBack) {
     const struct {
         const char* m_szText;

@@ -63,13 +63,28 @@ double JoinAngle(bool negative, double degrees, double minutes, double seconds) 
     return negative ? -value : value;
 }
 
-std::string FormatSeconds(double seconds, int decimals) {
+std::string FormatAngleField(double seconds, int decimals) {
     return Format("%.*f", decimals, seconds);
 }
 
-std::string FormatAngleCell(double radians, int decimals) {
-    const CAngleParts parts = SplitAngle(radians);
+CAngleParts CarryDecimalMinutes(CAngleParts parts, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    if (std::round(DecimalMinutes(parts) * scale) >= 60.0 * scale) {
+        ++parts.m_nDegrees;
+        parts.m_nMinutes = 0;
+        parts.m_dSeconds = 0.0;
+    }
+    return parts;
+}
+
+std::string FormatAngleCell(double radians, int decimals, bool seconds) {
     const int width = decimals > 0 ? decimals + 3 : 2;
+    if (!seconds) {
+        const CAngleParts parts = CarryDecimalMinutes(SplitAngle(radians), decimals);
+        return Format("%s%d°%0*.*f'", parts.m_bNegative ? "-" : "", parts.m_nDegrees, width, decimals,
+                      DecimalMinutes(parts));
+    }
+    const CAngleParts parts = SplitAngle(radians);
     return Format("%s%d°%02d'%0*.*f\"", parts.m_bNegative ? "-" : "", parts.m_nDegrees, parts.m_nMinutes,
                   width, decimals, parts.m_dSeconds);
 }

@@ -30,9 +30,14 @@ CAngleParts SplitAngle(double radians);
 double JoinAngle(bool negative, double degrees, double minutes, double seconds);
 // The cell text: the sign, degrees, "°", two-digit minutes, "'", seconds with the given
 // decimals (0..9) and two integer digits, '"'. -0.5 degrees with 1 decimal: -0°30'00.0".
-std::string FormatAngleCell(double radians, int decimals);
-// The seconds as an angle field shows them: "%.<decimals>f".
-std::string FormatSeconds(double seconds, int decimals);
+// Without seconds the minutes carry the fraction instead: -0°30.0'.
+std::string FormatAngleCell(double radians, int decimals, bool seconds = true);
+// For the degrees-and-minutes form: minutes that would round to 60 at the given decimals
+// carry into a degree.
+CAngleParts CarryDecimalMinutes(CAngleParts parts, int decimals);
+inline double DecimalMinutes(const CAngleParts& parts) { return parts.m_nMinutes + parts.m_dSeconds / 60.0; }
+// The last field of the angle editor (seconds, or decimal minutes): "%.<decimals>f".
+std::string FormatAngleField(double seconds, int decimals);
 // Reads up to three numbers (degrees, minutes, seconds) separated by blanks, commas or the
 // signs ° ' " of the cell text; a leading "-" makes the angle negative. The degrees keep
 // their fraction (12.5 is 12°30'). Refuses (false) a piece that is not finite.

@@ -30,7 +30,8 @@ enum EGridColumnKind {
 
 // Settings of the sheet that cell texts depend on.
 struct CGridSettings {
-    int m_nAngleDecimals = 1;  // decimals of the seconds of angle cells, 0..9
+    int m_nAngleDecimals = 1;  // decimals of the last component of angle cells, 0..9
+    bool m_bSeconds = true;    // angle cells show and take seconds; else decimal minutes
     int m_nCodeLength = 4;     // point codes are shown zero-padded to this many characters
 };
 

@@ -114,7 +114,7 @@ CAngleColumn::CAngleColumn(std::string header, int tag, int width, const CGridSe
 
 std::string CAngleColumn::FormatValue(const CCellValue& value) const {
     const double* radians = std::get_if<double>(&value);
-    return radians ? FormatAngleCell(*radians, Settings().m_nAngleDecimals) : std::string();
+    return radians ? FormatAngleCell(*radians, Settings().m_nAngleDecimals, Settings().m_bSeconds) : std::string();
 }
 
 bool CAngleColumn::ParseInput(std::string_view text, CCellValue& value, std::string& message) const {

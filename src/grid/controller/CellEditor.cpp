@@ -121,18 +121,23 @@ void CCellEditor::OpenText(const CGridCell& cell, const std::string& text) {
     m_Text.SetText(text);
 }
 
-void CCellEditor::OpenFields(const CGridCell& cell, const CCellValue& value, int decimals) {
+void CCellEditor::OpenFields(const CGridCell& cell, const CCellValue& value, int decimals, bool seconds) {
     m_eMode = EEditorMode::Fields;
     m_Cell = cell;
-    const double* radians = std::get_if<double>(&value);
-    if (radians) {
-        const CAngleParts parts = SplitAngle(*radians);
+    m_nFieldCount = seconds ? kFieldCount : kFieldCount - 1;
+    for (std::string& text : m_InitialFields) text.clear();
+    std::fill(std::begin(m_InitialNumbers), std::end(m_InitialNumbers), 0.0);
+    if (const double* radians = std::get_if<double>(&value)) {
+        CAngleParts parts = SplitAngle(*radians);
+        if (!seconds) parts = CarryDecimalMinutes(parts, decimals);
+        m_InitialNumbers[0] = parts.m_nDegrees;
+        m_InitialNumbers[1] = seconds ? parts.m_nMinutes : DecimalMinutes(parts);
+        m_InitialNumbers[2] = seconds ? parts.m_dSeconds : 0.0;
         m_InitialFields[0] = (parts.m_bNegative ? "-" : "") + std::to_string(parts.m_nDegrees);
-        m_InitialFields[1] = std::to_string(parts.m_nMinutes);
-        m_InitialFields[2] = FormatSeconds(parts.m_dSeconds, decimals);
+        m_InitialFields[1] = seconds ? std::to_string(parts.m_nMinutes) : FormatAngleField(m_InitialNumbers[1], decimals);
+        if (seconds) m_InitialFields[2] = FormatAngleField(parts.m_dSeconds, decimals);
     }
     for (int field = 0; field < kFieldCount; ++field) {
-        if (!radians) m_InitialFields[field].clear();
         m_Fields[field].SetText(m_InitialFields[field]);
     }
     SelectField(0);
@@ -179,6 +184,9 @@ bool CCellEditor::ReadFields(CCellValue& value, std::string& message) const {
             return false;
         case ENumberInput::Number:
             allEmpty = false;
+            // A field left as it was shown keeps the value it was rounded from, so changing
+            // the degrees does not round the seconds away.
+            if (m_Fields[field].GetText() == m_InitialFields[field]) numbers[field] = m_InitialNumbers[field];
             break;
         case ENumberInput::Empty:
             break;
@@ -196,7 +204,7 @@ bool CCellEditor::ReadFields(CCellValue& value, std::string& message) const {
 }
 
 void CCellEditor::SelectField(int field) {
-    m_nField = std::clamp(field, 0, kFieldCount - 1);
+    m_nField = std::clamp(field, 0, m_nFieldCount - 1);
     m_Fields[m_nField].SelectAll();
 }
 
@@ -212,7 +220,7 @@ bool CCellEditor::HandleKey(EGridKey key, unsigned modifiers) {
         return true;
     case EGridKey::Right:
         if (!fields) return m_Text.MoveRight(extend);
-        if (m_nField == kFieldCount - 1) return false;
+        if (m_nField == m_nFieldCount - 1) return false;
         SelectField(m_nField + 1);
         return true;
     case EGridKey::Home:
@@ -220,7 +228,7 @@ bool CCellEditor::HandleKey(EGridKey key, unsigned modifiers) {
         else m_Text.SetCaret(0, extend);
         return true;
     case EGridKey::End:
-        if (fields) SelectField(kFieldCount - 1);
+        if (fields) SelectField(m_nFieldCount - 1);
         else m_Text.SetCaret(m_Text.GetLength(), extend);
         return true;
     case EGridKey::Delete:

@@ -57,9 +57,10 @@ public:
 
     // A text editor prefilled with the cell's text.
     void OpenText(const CGridCell& cell, const std::string& text);
-    // Angle fields filled from a value in radians (empty fields for an empty cell); the
-    // seconds with the given decimals.
-    void OpenFields(const CGridCell& cell, const CCellValue& value, int decimals);
+    // Angle fields filled from a value in radians (empty fields for an empty cell); the last
+    // field with the given decimals. Without seconds only degrees and decimal minutes are
+    // shown and the seconds field stays empty and out of reach.
+    void OpenFields(const CGridCell& cell, const CCellValue& value, int decimals, bool seconds = true);
     // A drop-down list of values with the current one (if it is among them) chosen.
     void OpenList(const CGridCell& cell, std::vector<std::string> items, const std::string& current);
     void Close() { m_eMode = EEditorMode::Closed; }
@@ -76,6 +77,8 @@ public:
     const std::string& GetInitialText() const { return m_strInitial; }
     // Field mode: the field that takes typing (0 degrees, 1 minutes, 2 seconds).
     int GetField() const { return m_nField; }
+    // Field mode: 3, or 2 when the angle is taken without seconds.
+    int GetFieldCount() const { return m_nFieldCount; }
     const CTextEdit& GetFieldEdit(int field) const { return m_Fields[field]; }
     // The value of the fields: all empty give an empty value, else (degrees + minutes/60 +
     // seconds/3600) * pi/180, negative when the degrees begin with "-"; "," counts as ".".
@@ -94,7 +97,7 @@ public:
     bool HandleText(std::string_view utf8);
     // After a refused commit: the caret at the end, everything selected again.
     void PlaceCaretAgain();
-    // Field mode: the field (0..2) that takes typing, all of its text selected.
+    // Field mode: the field that takes typing (clamped to the shown fields), all of its text selected.
     void SelectField(int field);
 
 private:
@@ -106,7 +109,9 @@ private:
     std::string m_strInitial;
     CTextEdit m_Fields[kFieldCount];
     std::string m_InitialFields[kFieldCount];
+    double m_InitialNumbers[kFieldCount] = {};
     int m_nField = 0;
+    int m_nFieldCount = kFieldCount;
     std::vector<std::string> m_ListItems;
     int m_nListIndex = -1;
 };

@@ -70,7 +70,8 @@ void CGridController::OpenEditor() {
     const auto* text = dynamic_cast<const CTextColumn*>(column);
     if (column->GetKind() == kColumnCheck) return;
     if (column->GetKind() == kColumnAngle) {
-        m_Editor.OpenFields(cell, column->GetCell(rowId), m_pSheet->Settings().m_nAngleDecimals);
+        const CGridSettings& settings = m_pSheet->Settings();
+        m_Editor.OpenFields(cell, column->GetCell(rowId), settings.m_nAngleDecimals, settings.m_bSeconds);
     } else if (text && !text->GetListValues().empty()) {
         m_Editor.OpenList(cell, text->GetListValues(), column->GetText(rowId));
     } else {

@@ -18,7 +18,9 @@ CHeightTraversePointTable::CHeightTraversePointTable(CTableContext& context, uin
     : CNodeTable(context, kNodeHeightLine, nodeKey),
       m_pTask(context.m_Object.m_HeightTasks.FindById(NodeTaskOf(nodeKey))),
       m_pLine(m_pTask ? m_pTask->m_Lines.FindById(NodeElementOf(nodeKey)) : nullptr),
-      m_Rows(m_pLine ? &m_pLine->m_Sections : nullptr) {}
+      m_Rows(m_pLine ? &m_pLine->m_Sections : nullptr) {
+    SetJournalLayout(true);
+}
 
 void CHeightTraversePointTable::BuildColumns() {
     const bool setUps = GetContext().m_Object.m_HeightTasks.m_nSectionMeasure != 0;

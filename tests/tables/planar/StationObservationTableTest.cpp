@@ -27,6 +27,9 @@ TEST_F(StationObservationTableTest, TheDirectionAngleGroupFollowsTheSetting) {
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(HeaderOf(*table), kColumnsWithoutAzimuths);
     EXPECT_EQ(table->GetRowCount(), 2);
+    EXPECT_EQ(table->GetText(1, kDirection, 0), "90°00.0'");  // degrees and minutes by default
+    m_Object.m_Settings.m_nAngleFormat = 1;  // the seconds flag set while the table is open
+    table->ReadSettings();
     EXPECT_EQ(table->GetText(1, kDirection, 0), "90°00'00.0\"");
     EXPECT_EQ(table->GetText(1, kDistance, kLength), "100.000");
     EXPECT_EQ(table->GetText(0, kDistance, kLength), "");
