@@ -1,9 +1,45 @@
 // tav: the window a surveyor works in.
+//   tav [PROJECT]
+//   tav --screenshot OUT.png [--node KEY] [--size WxH] [PROJECT]
 #include <QApplication>
 #include <cstdio>
-#include <cstdlib>
+
+#include "app/AppOptions.h"
+#include "app/Screenshot.h"
+#include "platform/IniProfile.h"
+#include "ui/MainFrame.h"
+#include "ui/Splash.h"
+
+namespace {
+
+bool HasDisplay() { return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"); }
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    const CAppOptions options = ParseAppOptions(argc, argv);
+    if (!options.m_strError.empty()) {
+        std::fprintf(stderr, "tav: %s\n", options.m_strError.c_str());
+        return 2;
+    }
+    const bool offscreen = !options.m_strScreenshot.empty();
+    if (offscreen) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else if (!HasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fprintf(stderr,
+                     "tav: нет дисплея (DISPLAY не задан); для расчетов без окна используйте tav-cli, "
+                     "для снимка окна — tav --screenshot OUT.png [ПРОЕКТ]\n");
+        return 1;
+    }
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("TAV"));
+    QApplication::setOrganizationName(QStringLiteral("Kvil"));
+    if (offscreen) return TakeScreenshot(options);
+
+    CIniProfile profile;
+    CMainFrame frame(profile);
+    if (!frame.Start(QString::fromLocal8Bit(options.m_strProject.c_str()))) return 1;
+    frame.ShowPlaced();
+    ShowSplash(&frame);
+    return QApplication::exec();
 }

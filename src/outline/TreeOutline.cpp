@@ -113,9 +113,12 @@ void CTreeOutline::Remove(uint32_t key) {
     m_Nodes.erase(key);
 }
 
+uint32_t OutlineKeyOf(const COutlineChange& change) {
+    return ElementNodeKey(change.m_nKind, change.m_nElement, BelongsToTask(change.m_nKind) ? change.m_nTask : 0);
+}
+
 bool CTreeOutline::Apply(const COutlineChange& change) {
-    const uint32_t key = ElementNodeKey(change.m_nKind, change.m_nElement,
-                                        BelongsToTask(change.m_nKind) ? change.m_nTask : 0);
+    const uint32_t key = OutlineKeyOf(change);
     switch (change.m_eChange) {
     case EOutlineChange::Added: {
         const uint32_t group = GroupKeyOf(change.m_nKind, change.m_nTask);

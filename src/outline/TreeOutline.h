@@ -23,6 +23,9 @@ struct COutlineChange {
     std::string m_strText;   // the item's text (added and changed)
 };
 
+// The key of the node a change names.
+uint32_t OutlineKeyOf(const COutlineChange& change);
+
 struct COutlineNode {
     uint32_t m_nKey = 0;
     uint32_t m_nParent = 0;  // 0 for a top-level group

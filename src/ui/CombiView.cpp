@@ -1,0 +1,89 @@
+#include "ui/CombiView.h"
+
+#include "frame/FrameCommands.h"
+#include "model/SurveyObject.h"
+#include "model/settings/Profile.h"
+#include "tables/TableFactory.h"
+
+CCombiView::CCombiView(const CContentPorts& ports, QWidget* schemePage, QWidget* parent)
+    : QStackedWidget(parent), m_Ports(ports), m_pSchemePage(schemePage), m_pTablePage(new QWidget(this)) {
+    m_pTablePage->setAutoFillBackground(true);
+    addWidget(m_pSchemePage);
+    addWidget(m_pTablePage);
+}
+
+CCombiView::~CCombiView() = default;
+
+void CCombiView::Reset() {
+    m_pTable.reset();
+    m_pContext.reset();
+    m_pObject = nullptr;
+    m_nNodeKey = 0;
+}
+
+void CCombiView::SetReportSink(CReportSink* report) {
+    m_Ports.m_pReport = report;
+    if (m_pObject && m_pContext) {
+        const uint32_t key = m_nNodeKey;
+        CSurveyObject* object = m_pObject;
+        Reset();
+        ShowNode(*object, key);
+    }
+}
+
+void CCombiView::ShowNode(CSurveyObject& object, uint32_t key) {
+    m_pTable.reset();  // saves its column widths under its node type
+    if (m_pObject != &object || !m_pContext) {
+        m_pContext.reset(new CTableContext{object, *m_Ports.m_pProfile, *m_Ports.m_pPrompt, *m_Ports.m_pReport,
+                                           m_Ports.m_pChoices, m_Ports.m_pOutline, m_Ports.m_pProgress});
+        m_pObject = &object;
+    }
+    m_nNodeKey = key;
+    if (IsSchemeMode()) {
+        setCurrentWidget(m_pSchemePage);
+        return;
+    }
+    m_pTable = CreateNodeTable(*m_pContext, key);
+    setCurrentWidget(m_pTablePage);
+}
+
+CContentState CCombiView::GetState(int commandId) const {
+    CContentState state;
+    state.m_nNodeKind = m_nNodeKey == 0 ? static_cast<uint8_t>(kNodeScheme) : NodeKindOf(m_nNodeKey);
+    state.m_bChangesPending = m_bChangesPending;
+    if (m_pObject) state.m_bSecondsFlag = m_pObject->m_Settings.m_nAngleFormat != 0;
+    state.m_bAzimuthsEnabled = m_Ports.m_pProfile->GetInt(profile::kAzimuthsEnabled) != 0;
+    if (m_pTable) {
+        state.m_bRowsSelected = !m_pTable->GetSelectedRows().empty();
+        state.m_bJournalLayout = m_pTable->IsJournalLayout();
+        if (const std::optional<ETableCommand> command = TableCommandOf(commandId))
+            state.m_bModelOffers = m_pTable->Offers(*command);
+    }
+    return state;
+}
+
+bool CCombiView::RunCommand(int id) {
+    switch (id) {
+    case kCmdUndoPage:
+        if (m_pObject) ShowNode(*m_pObject, m_nNodeKey);
+        m_bChangesPending = false;
+        return true;
+    case kCmdShowChanges:
+        m_bChangesPending = false;
+        emit ProjectChanged();
+        return true;
+    case kCmdJournalLayout:
+        if (m_pTable) m_pTable->SetJournalLayout(!m_pTable->IsJournalLayout());
+        return true;
+    default:
+        break;
+    }
+    const std::optional<ETableCommand> command = TableCommandOf(id);
+    if (!command) return false;
+    if (!m_pTable || !m_pTable->Offers(*command)) return true;
+    const int result = m_pTable->Run(*command);
+    if (*command == ETableCommand::Import && result == 0) m_bChangesPending = true;
+    const bool writesNothing = *command == ETableCommand::Report || *command == ETableCommand::Export;
+    if (result != -1 && !writesNothing) emit ProjectChanged();
+    return true;
+}

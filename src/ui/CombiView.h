@@ -1,0 +1,71 @@
+#pragma once
+// CCombiView: the right-hand pane. It shows the scheme of the whole object for the node
+// "Схема" and the table of any other node, holds that node's table model, and runs the
+// content commands on it. (The table widget that draws the model comes with the grid widget;
+// until then a table node shows an empty page while its model serves the commands.)
+
+#include <QStackedWidget>
+#include <cstdint>
+#include <memory>
+
+#include "frame/CommandState.h"
+#include "tables/NodeTable.h"
+
+class CProfile;
+class CPrompt;
+class CProgress;
+class CReportSink;
+class CSurveyObject;
+class COutlineSink;
+class CTableChoices;
+
+// What the content view needs besides the object, which changes with every open.
+struct CContentPorts {
+    CProfile* m_pProfile = nullptr;
+    CPrompt* m_pPrompt = nullptr;
+    CReportSink* m_pReport = nullptr;
+    CTableChoices* m_pChoices = nullptr;
+    COutlineSink* m_pOutline = nullptr;
+    CProgress* m_pProgress = nullptr;
+};
+
+class CCombiView : public QStackedWidget {
+    Q_OBJECT
+public:
+    CCombiView(const CContentPorts& ports, QWidget* schemePage, QWidget* parent = nullptr);
+    ~CCombiView() override;
+
+    // Shows the node of the key for the object: the scheme, or the node's table with a new model.
+    void ShowNode(CSurveyObject& object, uint32_t key);
+    // Drops the model (before the object it shows goes away).
+    void Reset();
+    uint32_t GetNodeKey() const { return m_nNodeKey; }
+    bool IsSchemeMode() const { return NodeKindOf(m_nNodeKey) == kNodeScheme || m_nNodeKey == 0; }
+    CNodeTable* GetTable() const { return m_pTable.get(); }
+
+    // The state the command enabling reads, for a command id (whether the model offers it).
+    CContentState GetState(int commandId) const;
+    // Runs a content command: the model's command, or the page commands. False when the
+    // command is not one of the view's.
+    bool RunCommand(int id);
+
+    // The report window the next model writes to.
+    void SetReportSink(CReportSink* report);
+
+    void SetChangesPending(bool pending) { m_bChangesPending = pending; }
+    bool HasChangesPending() const { return m_bChangesPending; }
+
+signals:
+    // A command changed the project (the document counts as modified and the views follow).
+    void ProjectChanged();
+
+private:
+    CContentPorts m_Ports;
+    CSurveyObject* m_pObject = nullptr;
+    std::unique_ptr<CTableContext> m_pContext;
+    std::unique_ptr<CNodeTable> m_pTable;
+    QWidget* m_pSchemePage;
+    QWidget* m_pTablePage;
+    uint32_t m_nNodeKey = 0;
+    bool m_bChangesPending = false;
+};

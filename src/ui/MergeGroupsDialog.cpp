@@ -1,0 +1,43 @@
+#include "ui/MergeGroupsDialog.h"
+
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "frame/MergeGroups.h"
+#include "ui/QtText.h"
+
+CMergeGroupsDialog::CMergeGroupsDialog(const CSurveyObject& source, QWidget* parent)
+    : QDialog(parent), m_pList(new QListWidget(this)) {
+    setWindowTitle(QString::fromUtf8("Выбор добавляемых групп"));
+    for (const CMergeGroupChoice& group : MergeGroupsOf(source)) {
+        auto* item = new QListWidgetItem(ToQt(group.m_strCaption) + QStringLiteral(" (%1)").arg(group.m_nCount), m_pList);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+        item->setData(Qt::UserRole, group.m_nGroup);
+    }
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QString::fromUtf8("Да"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QString::fromUtf8("Отмена"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pList);
+    layout->addWidget(buttons);
+    resize(360, 300);
+}
+
+uint32_t CMergeGroupsDialog::ChosenGroups() const {
+    uint32_t groups = 0;
+    for (int i = 0; i < m_pList->count(); ++i) {
+        const QListWidgetItem* item = m_pList->item(i);
+        if (item->checkState() == Qt::Checked) groups |= item->data(Qt::UserRole).toUInt();
+    }
+    return groups;
+}
+
+std::optional<uint32_t> ChooseMergeGroups(QWidget* parent, const CSurveyObject& source) {
+    CMergeGroupsDialog dialog(source, parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.ChosenGroups();
+}
