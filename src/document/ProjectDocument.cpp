@@ -51,6 +51,7 @@ bool CProjectDocument::OnOpenDocument(const std::string& path) {
     m_pObject = std::move(read.m_pObject);
     m_pObject->m_strFileName = path;
     m_Dropped = std::move(read.m_Dropped);
+    m_strReadPath = path;
     if (legacy)
         RecomputePolarSurvey(*m_pObject);
     else
@@ -72,14 +73,18 @@ bool CProjectDocument::OnSaveDocument(const std::string& path, std::string* erro
     if (IsLegacyArchivePath(path))
         reason = Format(kNotProjectFileName, path);
     else
-        reason = LossyOverwriteRefusal(m_Dropped, m_pObject->m_strFileName, path);
+        reason = LossyOverwriteRefusal(m_Dropped, m_strReadPath, path);
     if (reason.empty()) written = WriteProjectFile(*m_pObject, path, &reason);
     if (!written) {
         m_Prompt.Inform(reason, kProgramCaption, EPromptIcon::Error);
         if (error) *error = reason;
         return false;
     }
+    // The project now lives in the file written: "Сохранить" writes there next, and the title
+    // and the characteristics name it.
     m_strPathName = path;
+    m_strTitle = std::filesystem::path(path).filename().string();
+    m_pObject->m_strFileName = path;
     m_bModified = false;
     return true;
 }

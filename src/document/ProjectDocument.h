@@ -92,6 +92,8 @@ private:
     std::unique_ptr<CSurveyObject> m_pObject;
     // Records the opening of the object's file left out (see LossyOverwriteRefusal).
     std::vector<std::string> m_Dropped;
+    // The file they were left out of: it is never written over while they are missing.
+    std::string m_strReadPath;
     bool m_bModified = false;
     std::string m_strTitle;
     std::string m_strPathName;

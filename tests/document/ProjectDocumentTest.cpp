@@ -230,6 +230,12 @@ TEST_F(ProjectDocumentTest, AFileWhoseReadingLeftRecordsOutIsNotSavedOver) {
     EXPECT_EQ(std::filesystem::file_size(path), size);
 
     EXPECT_TRUE(m_Doc.OnSaveDocument(PathOf("copy.tvb"), &error)) << error;
+    // The project now lives in the copy: its title and file name say so, and "Сохранить"
+    // writes there again.
+    EXPECT_EQ(m_Doc.GetTitle(), "copy.tvb");
+    EXPECT_EQ(m_Doc.GetPathName(), PathOf("copy.tvb"));
+    EXPECT_EQ(m_Doc.GetObject().m_strFileName, PathOf("copy.tvb"));
+    EXPECT_TRUE(m_Doc.OnSaveDocument(m_Doc.GetPathName(), &error)) << error;
     EXPECT_FALSE(m_Doc.OnSaveDocument(path, &error));  // the original still holds them
     m_Doc.OnNewDocument();
     EXPECT_TRUE(m_Doc.OnSaveDocument(path, &error)) << error;  // a new project owes it nothing
