@@ -22,6 +22,7 @@
 #include "ui/FileDialogs.h"
 #include "ui/LeftView.h"
 #include "ui/QtText.h"
+#include "ui/ToolIcons.h"
 
 namespace {
 
@@ -104,6 +105,8 @@ void CMainFrame::CreateActions() {
         action->setStatusTip(ToQt(text->m_szPrompt));
         if (const QStyle::StandardPixmap icon = IconOf(id); icon != QStyle::SP_CustomBase)
             action->setIcon(style()->standardIcon(icon));
+        else
+            action->setIcon(ToolIcon(id));
         connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
         m_Actions[id] = action;
         addAction(action);  // its shortcut works wherever the focus is
@@ -145,15 +148,19 @@ void CMainFrame::CreateToolBars() {
         toolBar->setObjectName(QStringLiteral("ToolBar%1").arg(bar.m_nId));
         toolBar->setMovable(false);
         toolBar->setIconSize(QSize(16, 16));
+        // Buttons with a picture show it, the others their text.
+        toolBar->setToolButtonStyle(bar.m_nId == 128 ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
         for (const int id : bar.m_Buttons) {
             if (id == 0) toolBar->addSeparator();
             else toolBar->addAction(Action(id));
         }
         m_ToolBars[bar.m_nId] = toolBar;
-        // The node's own bars and the dialog bar take a second row: one row cannot hold them
-        // all on a 1280-pixel screen.
-        if (bar.m_nId == 128) addToolBarBreak();
     }
+    // The main bar and the angle-format bar take the first row; the node's own bar and the
+    // dialog bar the second: one row cannot hold them all on a 1280-pixel screen.
+    addToolBar(Qt::TopToolBarArea, m_ToolBars.at(500));
+    addToolBarBreak();
+    for (const int id : {441, 443, 445, 447, 449}) addToolBar(Qt::TopToolBarArea, m_ToolBars.at(id));
 }
 
 void CMainFrame::CreateDialogBar() {
