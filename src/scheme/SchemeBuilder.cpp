@@ -149,8 +149,14 @@ private:
         CWorldPoint m_At;
         double m_dAlong;  // Sb: from the start towards the end, metres
     };
-    void AddBaseLine(CWorldPoint start, CWorldPoint end, const std::vector<COffsetPoint>& points,
+    // Between two catalogue points; nothing when either cannot be drawn.
+    void AddBaseLine(const std::string& startName, const std::string& endName, const std::vector<COffsetPoint>& points,
                      const CBaseLinePens& pens) {
+        const auto startPoint = Control(startName);
+        const auto endPoint = Control(endName);
+        if (!startPoint || !endPoint) return;
+        const CWorldPoint start = *startPoint;
+        const CWorldPoint end = *endPoint;
         m_Scene.AddSegment(start, end, pens.m_Base);
         const double length = std::hypot(end.m_dX - start.m_dX, end.m_dY - start.m_dY);
         for (const COffsetPoint& point : points) {
@@ -166,27 +172,23 @@ private:
         }
     }
 
+    // The surveyed points stand where they were computed.
     void AddPerpTask(const CPerpTask& task) {
         if (!task.m_bDraw) return;
-        const auto start = Control(task.m_strStart);
-        const auto end = Control(task.m_strEnd);
-        if (!start || !end) return;
         std::vector<COffsetPoint> points;
         for (const CPerpPoint& point : task.m_Points)
             if (IsFinite(point.m_dX, point.m_dY))
                 points.push_back({point.m_strName, {point.m_dX, point.m_dY}, point.m_dSb});
-        AddBaseLine(*start, *end, points, {kPerpBase, kPerpOffset});
+        AddBaseLine(task.m_strStart, task.m_strEnd, points, {kPerpBase, kPerpOffset});
     }
 
+    // The points to stake out are design points.
     void AddPerpStakeOut(const CPerpStakeOutTask& task) {
         if (!task.m_bDraw) return;
-        const auto start = Control(task.m_strName);
-        const auto end = Control(task.m_strSecond);
-        if (!start || !end) return;
         std::vector<COffsetPoint> points;
         for (const CStakeOutPoint& point : task.m_Points)
             if (const auto at = Design(point.m_strName)) points.push_back({point.m_strName, *at, point.m_dSb});
-        AddBaseLine(*start, *end, points, {kPerpStakeOutBase, kPerpStakeOutOffset});
+        AddBaseLine(task.m_strName, task.m_strSecond, points, {kPerpStakeOutBase, kPerpStakeOutOffset});
     }
 
     void AddControlPoint(const CControlPoint& point) {

@@ -31,9 +31,22 @@ public:
     ESchemeCursor GetCursor() const override { return ESchemeCursor::Arrow; }
 };
 
-// A tool whose rubber band runs from a fixed start pixel to the mouse.
+// A tool whose rubber band runs from a fixed start pixel to the mouse: a first left click
+// opens it, a second one closes it and acts on the ground points of its two ends.
 class CBandTool : public CSchemeTool {
 protected:
+    bool OnLeftClick(CPixel at, CSchemeTransform& transform) final {
+        if (!IsOpen()) {
+            Open(at);
+            return true;
+        }
+        const CWorldPoint from = transform.ToWorld(*m_Start);
+        Cancel();
+        Finish(from, transform.ToWorld(at), transform);
+        return true;
+    }
+    virtual void Finish(CWorldPoint from, CWorldPoint to, CSchemeTransform& transform) = 0;
+
     bool IsOpen() const { return m_Start.has_value(); }
     CPixel Start() const { return *m_Start; }
     CPixel End() const { return m_End; }
@@ -70,17 +83,9 @@ public:
     ESchemeCursor GetCursor() const override { return ESchemeCursor::Zoom; }
 
 protected:
-    bool OnLeftClick(CPixel at, CSchemeTransform& transform) override {
-        if (!IsOpen()) {
-            Open(at);
-            return true;
-        }
-        const CWorldPoint a = transform.ToWorld(Start());
-        const CWorldPoint b = transform.ToWorld(at);
-        Cancel();
+    void Finish(CWorldPoint a, CWorldPoint b, CSchemeTransform& transform) override {
         transform.SetWindow({std::min(a.m_dX, b.m_dX), std::max(a.m_dX, b.m_dX), std::min(a.m_dY, b.m_dY),
                              std::max(a.m_dY, b.m_dY)});
-        return true;
     }
     bool OnRightClick(CPixel at, CSchemeTransform& transform) override {
         if (Cancel()) return true;
@@ -99,16 +104,8 @@ public:
     ESchemeCursor GetCursor() const override { return ESchemeCursor::Pan; }
 
 protected:
-    bool OnLeftClick(CPixel at, CSchemeTransform& transform) override {
-        if (!IsOpen()) {
-            Open(at);
-            return true;
-        }
-        const CWorldPoint from = transform.ToWorld(Start());
-        const CWorldPoint to = transform.ToWorld(at);
-        Cancel();
+    void Finish(CWorldPoint from, CWorldPoint to, CSchemeTransform& transform) override {
         transform.SetWindow(transform.GetWindow().Shifted(to.m_dX - from.m_dX, to.m_dY - from.m_dY));
-        return true;
     }
     bool OnRightClick(CPixel, CSchemeTransform&) override { return Cancel(); }
     void DrawBand(CCanvas& canvas) const override { canvas.Line(Start(), End()); }

@@ -2,6 +2,8 @@
 // Small objects and a fixed view for the scheme tests: a client of 1000 x 1000 pixels showing
 // X and Y from 0 to 100 m, so that the point (X, Y) lies at the pixel (10 Y, 1000 - 10 X).
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,15 @@
 
 inline constexpr int kTestClient = 1000;
 inline constexpr CWorldRect kTestWindow{0.0, 100.0, 0.0, 100.0};
+
+// Windows computed back from a transform agree with the asked ones to rounding.
+inline void ExpectWindow(const CWorldRect& actual, const CWorldRect& expected) {
+    constexpr double kTolerance = 1e-9;
+    EXPECT_NEAR(actual.m_dMinX, expected.m_dMinX, kTolerance);
+    EXPECT_NEAR(actual.m_dMaxX, expected.m_dMaxX, kTolerance);
+    EXPECT_NEAR(actual.m_dMinY, expected.m_dMinY, kTolerance);
+    EXPECT_NEAR(actual.m_dMaxY, expected.m_dMaxY, kTolerance);
+}
 
 inline CSchemeTransform TestTransform(const CWorldRect& window = kTestWindow) {
     CSchemeTransform transform;

@@ -11,15 +11,6 @@
 
 namespace {
 
-constexpr double kTolerance = 1e-9;
-
-void ExpectWindow(const CWorldRect& actual, const CWorldRect& expected) {
-    EXPECT_NEAR(actual.m_dMinX, expected.m_dMinX, kTolerance);
-    EXPECT_NEAR(actual.m_dMaxX, expected.m_dMaxX, kTolerance);
-    EXPECT_NEAR(actual.m_dMinY, expected.m_dMinY, kTolerance);
-    EXPECT_NEAR(actual.m_dMaxY, expected.m_dMaxY, kTolerance);
-}
-
 struct CFitCase {
     const char* m_szName;
     std::vector<CControlPoint> m_Points;

@@ -9,15 +9,6 @@
 
 namespace {
 
-constexpr double kTolerance = 1e-9;
-
-void ExpectWindow(const CWorldRect& actual, const CWorldRect& expected) {
-    EXPECT_NEAR(actual.m_dMinX, expected.m_dMinX, kTolerance);
-    EXPECT_NEAR(actual.m_dMaxX, expected.m_dMaxX, kTolerance);
-    EXPECT_NEAR(actual.m_dMinY, expected.m_dMinY, kTolerance);
-    EXPECT_NEAR(actual.m_dMaxY, expected.m_dMaxY, kTolerance);
-}
-
 // Client 1000 x 500 asked to show X and Y from 0 to 100: the east-west side is widened to
 // 200 m about its centre, 5 pixels to the metre, x offset 250, y offset 500.
 TEST(SchemeTransform, MapsNorthUpAndEastRight) {
