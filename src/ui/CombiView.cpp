@@ -4,17 +4,22 @@
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
 #include "tables/TableFactory.h"
+#include "ui/scheme/SchemeWidget.h"
 
-CCombiView::CCombiView(const CContentPorts& ports, QWidget* schemePage, QWidget* parent)
-    : QStackedWidget(parent), m_Ports(ports), m_pSchemePage(schemePage), m_pTablePage(new QWidget(this)) {
+CCombiView::CCombiView(const CContentPorts& ports, QWidget* parent)
+    : QStackedWidget(parent),
+      m_Ports(ports),
+      m_pScheme(new CSchemeWidget(false, this)),
+      m_pTablePage(new QWidget(this)) {
     m_pTablePage->setAutoFillBackground(true);
-    addWidget(m_pSchemePage);
+    addWidget(m_pScheme);
     addWidget(m_pTablePage);
 }
 
 CCombiView::~CCombiView() = default;
 
 void CCombiView::Reset() {
+    m_pScheme->SetObject(nullptr);
     m_pTable.reset();
     m_pContext.reset();
     m_pObject = nullptr;
@@ -40,7 +45,9 @@ void CCombiView::ShowNode(CSurveyObject& object, uint32_t key) {
     }
     m_nNodeKey = key;
     if (IsSchemeMode()) {
-        setCurrentWidget(m_pSchemePage);
+        // Every switch to the scheme shows the whole object.
+        setCurrentWidget(m_pScheme);
+        m_pScheme->SetObject(&object);
         return;
     }
     m_pTable = CreateNodeTable(*m_pContext, key);

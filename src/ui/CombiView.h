@@ -18,6 +18,7 @@ class CReportSink;
 class CSurveyObject;
 class COutlineSink;
 class CTableChoices;
+class CSchemeWidget;
 
 // What the content view needs besides the object, which changes with every open.
 struct CContentPorts {
@@ -32,7 +33,7 @@ struct CContentPorts {
 class CCombiView : public QStackedWidget {
     Q_OBJECT
 public:
-    CCombiView(const CContentPorts& ports, QWidget* schemePage, QWidget* parent = nullptr);
+    CCombiView(const CContentPorts& ports, QWidget* parent = nullptr);
     ~CCombiView() override;
 
     // Shows the node of the key for the object: the scheme, or the node's table with a new model.
@@ -42,6 +43,8 @@ public:
     uint32_t GetNodeKey() const { return m_nNodeKey; }
     bool IsSchemeMode() const { return NodeKindOf(m_nNodeKey) == kNodeScheme || m_nNodeKey == 0; }
     CNodeTable* GetTable() const { return m_pTable.get(); }
+    // The scheme page of the node "Схема".
+    CSchemeWidget* Scheme() const { return m_pScheme; }
 
     // The state the command enabling reads, for a command id (whether the model offers it).
     CContentState GetState(int commandId) const;
@@ -64,7 +67,7 @@ private:
     CSurveyObject* m_pObject = nullptr;
     std::unique_ptr<CTableContext> m_pContext;
     std::unique_ptr<CNodeTable> m_pTable;
-    QWidget* m_pSchemePage;
+    CSchemeWidget* m_pScheme;
     QWidget* m_pTablePage;
     uint32_t m_nNodeKey = 0;
     bool m_bChangesPending = false;

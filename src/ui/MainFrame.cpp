@@ -23,6 +23,7 @@
 #include "ui/LeftView.h"
 #include "ui/QtText.h"
 #include "ui/ToolIcons.h"
+#include "ui/scheme/SchemeWidget.h"
 
 namespace {
 
@@ -68,8 +69,8 @@ CMainFrame::CMainFrame(CProfile& profile, QWidget* parent)
 }
 
 CMainFrame::~CMainFrame() {
-    // The content view's model refers to the document's object: drop it first.
-    if (m_pContent) m_pContent->Reset();
+    // The views refer to the document's object: let go of it first.
+    DetachViews();
 }
 
 QAction* CMainFrame::Action(int id) const {
@@ -198,19 +199,20 @@ void CMainFrame::CreateStatusBar() {
 
 void CMainFrame::CreatePanes() {
     m_pTree = new CLeftView(this);
-    m_pMapView = new QWidget(this);
-    m_pMapView->setAutoFillBackground(true);
-    m_pMapView->setBackgroundRole(QPalette::Base);
-    auto* schemePage = new QWidget(this);
-    schemePage->setAutoFillBackground(true);
-    schemePage->setBackgroundRole(QPalette::Base);
+    m_pMapView = new CSchemeWidget(true, this);
     CContentPorts ports;
     ports.m_pProfile = &m_Profile;
     ports.m_pPrompt = &m_Prompt;
     ports.m_pReport = m_pReport;
     ports.m_pOutline = m_pTree;
     ports.m_pProgress = &m_Progress;
-    m_pContent = new CCombiView(ports, schemePage, this);
+    m_pContent = new CCombiView(ports, this);
+    for (CSchemeWidget* scheme : {m_pMapView, m_pContent->Scheme()}) {
+        connect(scheme, &CSchemeWidget::StatusChanged, this, [this](const QString& position, const QString& step) {
+            m_pPositionPane->setText(position);
+            m_pGridPane->setText(step);
+        });
+    }
 
     m_pSplitV = new QSplitter(Qt::Vertical);
     m_pSplitV->addWidget(m_pTree);

@@ -23,6 +23,7 @@ class CLeftView;
 class CProfile;
 class CProjectDocument;
 class CReportSink;
+class CSchemeWidget;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -50,7 +51,7 @@ public:
     CProjectDocument& Document() { return *m_pDocument; }
     CLeftView* Tree() const { return m_pTree; }
     CCombiView* Content() const { return m_pContent; }
-    QWidget* MapView() const { return m_pMapView; }
+    CSchemeWidget* MapView() const { return m_pMapView; }
     QSplitter* ColumnSplitter() const { return m_pSplitH; }
     QSplitter* TreeSplitter() const { return m_pSplitV; }
     QAction* Action(int id) const;
@@ -82,6 +83,8 @@ private:
     void RememberFile(const std::string& path);
     // After new, open and merge: the tree built anew and the scheme shown.
     void RefreshViews();
+    // Before the document's object is replaced: no view may draw or edit it meanwhile.
+    void DetachViews();
     void ShowNode(uint32_t shownKey);
     void UpdateTitle();
     void UpdateDialogBar();
@@ -102,7 +105,7 @@ private:
     CRecentFiles m_Recent;
 
     CLeftView* m_pTree = nullptr;
-    QWidget* m_pMapView = nullptr;
+    CSchemeWidget* m_pMapView = nullptr;
     CCombiView* m_pContent = nullptr;
     QSplitter* m_pSplitH = nullptr;
     QSplitter* m_pSplitV = nullptr;

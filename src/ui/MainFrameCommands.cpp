@@ -25,6 +25,7 @@
 #include "ui/MainFrame.h"
 #include "ui/MergeGroupsDialog.h"
 #include "ui/QtText.h"
+#include "ui/scheme/SchemeWidget.h"
 #include "core/text/Format.h"
 
 namespace {
@@ -60,9 +61,14 @@ bool CMainFrame::MaybeSaveModified() {
     }
 }
 
+void CMainFrame::DetachViews() {
+    m_pContent->Reset();
+    m_pMapView->SetObject(nullptr);
+}
+
 void CMainFrame::NewProject() {
     if (!MaybeSaveModified()) return;
-    m_pContent->Reset();
+    DetachViews();
     m_pDocument->OnNewDocument();
     RefreshViews();
 }
@@ -70,13 +76,14 @@ void CMainFrame::NewProject() {
 bool CMainFrame::OpenProject(const QString& path) {
     if (!MaybeSaveModified()) return false;
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    // The content view's model holds the object the document is about to replace.
+    // The views hold the object the document is about to replace.
     const uint32_t shown = m_pContent->GetNodeKey();
-    m_pContent->Reset();
+    DetachViews();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool opened = m_pDocument->OnOpenDocument(FromQt(absolute));
     QApplication::restoreOverrideCursor();
     if (!opened) {
+        m_pMapView->SetObject(&m_pDocument->GetObject());
         if (shown != 0) ShowNode(shown);
         return false;
     }
@@ -115,7 +122,7 @@ void CMainFrame::MergeProject() {
     CMergeOptions options;
     options.m_nGroups = *groups;
     const uint32_t shown = m_pContent->GetNodeKey();
-    m_pContent->Reset();
+    DetachViews();
     m_pDocument->Merge(std::move(source), options);
     RefreshViews();
     if (shown != 0 && NodeKindOf(shown) != kNodeScheme) SelectNode(shown);
@@ -145,6 +152,7 @@ void CMainFrame::RebuildRecentMenu() {
 
 void CMainFrame::RefreshViews() {
     m_pDocument->m_bRefresh = false;
+    m_pMapView->SetObject(&m_pDocument->GetObject());
     m_pTree->BuildTree(m_pDocument->GetObject());
     SelectNode(kNodeScheme);
     ShowNode(kNodeScheme);
@@ -156,8 +164,7 @@ bool CMainFrame::SelectNode(uint32_t key) { return m_pTree->SelectKey(key); }
 void CMainFrame::ShowNode(uint32_t shownKey) {
     m_pDocument->m_nCurrentNode = static_cast<int32_t>(shownKey);
     m_pContent->ShowNode(m_pDocument->GetObject(), shownKey);
-    const bool table = !m_pContent->IsSchemeMode();
-    if (!table) {
+    if (!m_pContent->IsSchemeMode()) {
         m_pPositionPane->clear();
         m_pGridPane->clear();
     }
@@ -184,6 +191,8 @@ void CMainFrame::UpdateDialogBar() {
 
 void CMainFrame::OnProjectChanged() {
     m_pDocument->SetModifiedFlag(true);
+    m_pMapView->ObjectChanged();
+    m_pContent->Scheme()->ObjectChanged();
     UpdateTitle();
     UpdateCommandStates();
 }
@@ -194,6 +203,9 @@ void CMainFrame::UpdateCommandStates() {
         action->setEnabled(state.m_bEnabled);
         if (action->isCheckable() && id != kCmdToolBar && id != kCmdStatusBar) action->setChecked(state.m_bChecked);
     }
+    const ESchemeCursor tool = m_pContent->Scheme()->GetToolCursor();
+    Action(kCmdZoomTool)->setChecked(tool == ESchemeCursor::Zoom);
+    Action(kCmdPanTool)->setChecked(tool == ESchemeCursor::Pan);
     Action(kCmdSave)->setEnabled(true);
 }
 
@@ -213,6 +225,12 @@ void CMainFrame::RunCommand(int id) {
     case kCmdExit: close(); break;
     case kCmdGoUp: m_pTree->GoUp(); break;
     case kCmdAbout: CAboutDialog(this).exec(); break;
+    case kCmdFitObject:
+        m_pMapView->FitObject();
+        m_pContent->Scheme()->FitObject();
+        break;
+    case kCmdZoomTool: m_pContent->Scheme()->ChooseZoomTool(); break;
+    case kCmdPanTool: m_pContent->Scheme()->ChoosePanTool(); break;
     case kCmdToolBar: ShowToolBarsOfNode(); break;
     case kCmdStatusBar: statusBar()->setVisible(Action(id)->isChecked()); break;
     case kCmdSecondsFormat: {
