@@ -15,7 +15,12 @@ CSymbolPainter::CSymbolPainter(CCanvas& canvas, const CSchemeTransform& transfor
     : m_Canvas(canvas),
       m_Transform(transform),
       m_Window(transform.GetWindow()),
-      m_ClipWindow(m_Window.Expanded(kClipMarginPixels / transform.GetScale())) {}
+      m_ClipWindow(m_Window.Expanded(kClipMarginPixels / transform.GetScale())),
+      m_Labels(transform.GetClientWidth(), transform.GetClientHeight()) {}
+
+void CSymbolPainter::Label(CPixel topLeft, const std::string& text) {
+    if (m_Labels.Take(topLeft)) m_Canvas.Text(topLeft, text, scheme_pens::kText);
+}
 
 void CSymbolPainter::UsePen(const CSchemePen& pen) {
     if (m_Pen == pen) return;
@@ -47,7 +52,7 @@ void CSymbolPainter::DrawSymbol(const CSchemeScene& scene, const CSchemeItem& it
     const CRgb colour = item.m_Pen.m_Colour;
     switch (item.m_eShape) {
         case ESchemeShape::Segment: break;
-        case ESchemeShape::Label: m_Canvas.Text(Offset(p, 3, 0), scene.GetLabel(item), scheme_pens::kText); break;
+        case ESchemeShape::Label: Label(Offset(p, 3, 0), scene.GetLabel(item)); break;
         case ESchemeShape::SmallCircle:
             UsePen(item.m_Pen);
             m_Canvas.Circle(p, kSmallCircleRadius);
@@ -57,13 +62,13 @@ void CSymbolPainter::DrawSymbol(const CSchemeScene& scene, const CSchemeItem& it
             m_Canvas.Arc(p, kAngleArcRadius, item.m_fArcStart, item.m_fArcSpan);
             break;
         case ESchemeShape::ControlInitial:
-            m_Canvas.Text(Offset(p, 7, -7), scene.GetLabel(item), scheme_pens::kText);
+            Label(Offset(p, 7, -7), scene.GetLabel(item));
             UsePen(item.m_Pen);
             m_Canvas.Polygon({Offset(p, 0, -7), Offset(p, -5, 3), Offset(p, 5, 3)});
             m_Canvas.SetPixel(p, colour);
             break;
         case ESchemeShape::ControlOther:
-            m_Canvas.Text(Offset(p, 7, -7), scene.GetLabel(item), scheme_pens::kText);
+            Label(Offset(p, 7, -7), scene.GetLabel(item));
             UsePen(item.m_Pen);
             m_Canvas.Circle(p, kPointCircleRadius);
             m_Canvas.Line(Offset(p, -7, 0), Offset(p, -5, 0));
@@ -73,7 +78,7 @@ void CSymbolPainter::DrawSymbol(const CSchemeScene& scene, const CSchemeItem& it
             m_Canvas.SetPixel(p, colour);
             break;
         case ESchemeShape::DesignPoint:
-            m_Canvas.Text(Offset(p, 3, 0), scene.GetLabel(item), scheme_pens::kText);
+            Label(Offset(p, 3, 0), scene.GetLabel(item));
             UsePen(item.m_Pen);
             m_Canvas.Circle(p, kSmallCircleRadius);
             m_Canvas.SetPixel(p, colour);

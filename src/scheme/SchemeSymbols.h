@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "scheme/Canvas.h"
+#include "scheme/LabelSpace.h"
 #include "scheme/SchemeScene.h"
 #include "scheme/SchemeTransform.h"
 
@@ -21,6 +22,8 @@ private:
     void UsePen(const CSchemePen& pen);
     void DrawSegment(const CSchemeItem& item);
     void DrawSymbol(const CSchemeScene& scene, const CSchemeItem& item);
+    // A point's name, unless an earlier name already starts next to it (see CLabelSpace).
+    void Label(CPixel topLeft, const std::string& text);
 
     CCanvas& m_Canvas;
     const CSchemeTransform& m_Transform;
@@ -29,4 +32,5 @@ private:
     // the pixel range while the cut ends stay off the screen.
     CWorldRect m_ClipWindow;
     std::optional<CSchemePen> m_Pen;  // the canvas's pen, set only when it changes
+    CLabelSpace m_Labels;
 };

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <functional>
 #include <limits>
 
 #include "SchemeFixtures.h"
+#include "scheme/LabelSpace.h"
 #include "scheme/SchemePens.h"
 
 namespace {
@@ -425,3 +427,33 @@ INSTANTIATE_TEST_SUITE_P(
         CCullCase{"point not finite", {std::nan(""), 50}, {std::nan(""), 50}, true, {}}));
 
 }  // namespace
+
+// Names that would start in the same 24 x 12 pixel cell are written once (the name of the point
+// drawn first); a point farther off keeps its name, and every symbol is still drawn.
+TEST(SchemeLabels, NamesOfCrowdedPointsAreWrittenOnce) {
+    CSurveyObject object;
+    AddControl(object, "A", 10, 10);      // pixel (100, 900)
+    AddControl(object, "A2", 10.05, 10.05);  // half a pixel off: its name would cover A's
+    AddControl(object, "F", 10, 20);      // 100 pixels east
+    std::vector<std::string> names;
+    int symbols = 0;
+    for (const std::string& call : DrawScene(object, true)) {
+        if (call.rfind("text", 0) == 0) names.push_back(call.substr(call.find('"') + 1, call.rfind('"') - call.find('"') - 1));
+        if (call.rfind("pixel", 0) == 0) ++symbols;
+    }
+    std::sort(names.begin(), names.end());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_TRUE(names[0] == "A" || names[0] == "A2") << names[0];
+    EXPECT_EQ(names[1], "F");
+    EXPECT_EQ(symbols, 3);
+}
+
+TEST(SchemeLabels, TheSpaceIsTakenCellByCell) {
+    CLabelSpace space(100, 50);
+    EXPECT_TRUE(space.Take({5, 5}));
+    EXPECT_FALSE(space.Take({20, 10}));  // the same cell
+    EXPECT_TRUE(space.Take({24, 10}));   // the next one
+    EXPECT_TRUE(space.Take({-3, 5}));    // off the client: always room
+    EXPECT_TRUE(space.Take({500, 5}));
+    EXPECT_TRUE(space.Take({500, 5}));
+}

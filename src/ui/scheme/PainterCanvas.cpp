@@ -1,6 +1,7 @@
 #include "ui/scheme/PainterCanvas.h"
 
 #include <QPolygon>
+#include <cmath>
 
 #include "ui/QtText.h"
 
@@ -37,6 +38,11 @@ void CPainterCanvas::Line(CPixel from, CPixel to) { m_Painter.drawLine(ToPoint(f
 
 void CPainterCanvas::Arc(CPixel centre, int radius, double startDegrees, double spanDegrees) {
     const QRect box(centre.m_nX - radius, centre.m_nY - radius, 2 * radius, 2 * radius);
+    // A whole turn is an ellipse, which the raster engine draws several times faster.
+    if (std::abs(spanDegrees) >= 360.0) {
+        m_Painter.drawEllipse(box);
+        return;
+    }
     m_Painter.drawArc(box, static_cast<int>(startDegrees * 16.0), static_cast<int>(spanDegrees * 16.0));
 }
 
