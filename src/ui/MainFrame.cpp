@@ -226,6 +226,7 @@ void CMainFrame::CreatePanes() {
 
     connect(m_pTree, &CLeftView::NodeSelected, this, &CMainFrame::ShowNode);
     connect(m_pContent, &CCombiView::ProjectChanged, this, &CMainFrame::OnProjectChanged);
+    connect(m_pContent, &CCombiView::TableSelectionChanged, this, &CMainFrame::UpdateCommandStates);
 }
 
 void CMainFrame::SetReportSink(CReportSink* report) {
