@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include "ui/table/EditorGeometry.h"
 #include "ui/table/TableKeys.h"
@@ -21,6 +22,19 @@ unsigned MouseModifiers(const QMouseEvent& event) {
     if (event.modifiers() & Qt::ShiftModifier) modifiers |= kGridShift;
     if (event.modifiers() & Qt::ControlModifier) modifiers |= kGridCtrl;
     return modifiers;
+}
+
+// The first display index the table can scroll to: from there on the columns fill the width.
+int LastLeftColumn(const CGridSheet& sheet, int width) {
+    const std::vector<int>& order = sheet.GetDisplayOrder();
+    int room = width - grid::kRowHeaderWidth;
+    for (int index = static_cast<int>(order.size()) - 1; index >= 0; --index) {
+        const CGridColumn* column = sheet.GetColumn(order[static_cast<size_t>(index)]);
+        if (!column->IsShown()) continue;
+        room -= column->GetWidth();
+        if (room < 0) return index + 1;
+    }
+    return 0;
 }
 
 Qt::CursorShape CursorOf(EGridCursor cursor) {
@@ -106,11 +120,13 @@ void CTableBox::SyncScrollBars() {
     const int pageRows = std::max(1, (viewport()->height() - header) / grid::kRowHeight);
     m_Controller.SetPageRows(pageRows);
     const int rows = sheet ? sheet->GetRowCount() : 0;
-    const int columns = sheet ? static_cast<int>(sheet->GetDisplayOrder().size()) : 0;
+    const int lastLeft = sheet ? std::min(LastLeftColumn(*sheet, viewport()->width()),
+                                          static_cast<int>(sheet->GetDisplayOrder().size()) - 1)
+                               : 0;
     m_bSyncing = true;
     verticalScrollBar()->setRange(0, std::max(0, rows - pageRows));
     verticalScrollBar()->setPageStep(pageRows);
-    horizontalScrollBar()->setRange(0, std::max(0, columns - 1));
+    horizontalScrollBar()->setRange(0, std::max(0, lastLeft));
     horizontalScrollBar()->setPageStep(1);
     verticalScrollBar()->setValue(m_Controller.GetScroll().m_nTopRow);
     horizontalScrollBar()->setValue(m_Controller.GetScroll().m_nLeftColumn);
@@ -132,6 +148,22 @@ bool CTableBox::event(QEvent* event) {
         }
     }
     return QAbstractScrollArea::event(event);
+}
+
+bool CTableBox::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && m_Controller.GetSheet()) {
+        // A header's whole caption, for the narrow columns that show part of it.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const CGridHit hit = HitTest(*m_Controller.GetSheet(), m_Controller.GetScroll(), help->pos().x(), help->pos().y());
+        const CGridColumn* column = m_Controller.GetSheet()->GetColumn(hit.m_nColumn, hit.m_nSub);
+        if (hit.m_eArea == EGridArea::Header && column) {
+            QToolTip::showText(help->globalPos(), QString::fromStdString(column->GetHeader()), viewport());
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 bool CTableBox::focusNextPrevChild(bool) { return false; }  // Tab moves between cells

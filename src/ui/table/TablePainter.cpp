@@ -31,6 +31,23 @@ QString Prefix(const std::u32string& text, size_t count) {
     return QString::fromStdU32String(text.substr(0, std::min(count, text.size())));
 }
 
+// The caption as it fits a header cell: whole on one line, else broken into the lines a
+// two-line cell holds, else cut with an ellipsis (a cell too narrow even for that shows the
+// first letter; the whole caption is the header's tool tip).
+QString FitCaption(const QFontMetrics& metrics, const QString& caption, const QRect& rect, int& flags) {
+    flags = Qt::AlignCenter;
+    if (metrics.horizontalAdvance(caption) <= rect.width()) return caption;
+    if (rect.height() >= 2 * kHeaderHeight - 2 && caption.contains(QLatin1Char(' '))) {
+        const QRect needed = metrics.boundingRect(rect, Qt::AlignCenter | Qt::TextWordWrap, caption);
+        if (needed.width() <= rect.width() && needed.height() <= rect.height() + 2) {
+            flags |= Qt::TextWordWrap;
+            return caption;
+        }
+    }
+    const QString elided = metrics.elidedText(caption, Qt::ElideRight, rect.width());
+    return elided.size() > 1 ? elided : caption.left(1);
+}
+
 }  // namespace
 
 CTablePainter::CTablePainter(QPainter& painter, const CGridSheet& sheet, const CGridController& controller, QSize size)
@@ -99,7 +116,7 @@ void CTablePainter::PaintHeaderCell(const QRect& rect, const CGridColumn& column
     m_Painter.drawRect(rect.adjusted(0, 0, -1, -1));
     const bool sorted = m_Controller.GetSortColumn() == columnId && m_Controller.GetSortSub() == sub && sub >= -1 &&
                         column.GetSubColumnCount() == 0;
-    QRect textRect = rect.adjusted(2, 0, -2, 0);
+    QRect textRect = rect.adjusted(1, 0, -1, 0);
     if (sorted && rect.width() > 20) {
         // A small triangle at the right: up for ascending, down for descending.
         const int x = rect.right() - 8;
@@ -115,8 +132,12 @@ void CTablePainter::PaintHeaderCell(const QRect& rect, const CGridColumn& column
     }
     const QString caption = QString::fromStdString(column.GetHeader());
     m_Painter.setPen(QApplication::palette().color(QPalette::ButtonText));
-    const QString shown = m_Painter.fontMetrics().elidedText(caption, Qt::ElideRight, textRect.width());
-    m_Painter.drawText(textRect, Qt::AlignCenter, shown);
+    int flags = Qt::AlignCenter;
+    const QString shown = FitCaption(m_Painter.fontMetrics(), caption, textRect, flags);
+    m_Painter.save();
+    m_Painter.setClipRect(rect.adjusted(1, 0, -1, 0));
+    m_Painter.drawText(textRect, flags, shown);
+    m_Painter.restore();
 }
 
 void CTablePainter::PaintRow(int row, int top) {
