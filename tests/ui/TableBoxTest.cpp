@@ -185,31 +185,102 @@ TEST_F(TableBoxTest, ShiftAndCtrlClicksOnRowHeadersSelectRows) {
     EXPECT_EQ(m_pTable->GetSelectedRows(), (std::vector<int>{0, 2}));
 }
 
-// ---- In the window --------------------------------------------------------------------------
+namespace {
 
-TEST(TableBoxInWindowTest, TheCatalogueNodeShowsItsModelAndAnEditMarksTheProjectChanged) {
-    CMemoryProfile profile;
-    CMainFrame frame(profile);
-    frame.Prompt().SetAnswerHook([](const std::string&, EPromptButtons) { return EPromptAnswer::No; });
-    ASSERT_TRUE(frame.OpenProject(QStringLiteral(TAV_EXAMPLES_DIR "/demo.tvb")));
-    frame.resize(1280, 800);
-    frame.show();
-    ASSERT_TRUE(frame.SelectNode(kNodePointCatalog));
-    CCombiView& content = *frame.Content();
-    CTableBox& box = *content.TableBox();
-    ASSERT_EQ(content.currentWidget(), &box);
-    ASSERT_EQ(box.GetSheet(), content.GetTable());
-    EXPECT_FALSE(frame.Document().IsModified());
+// A demo project open in the window with one of its table nodes shown.
+class TableBoxWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Frame.Prompt().SetAnswerHook([this](const std::string& text, EPromptButtons) {
+            m_Messages.push_back(text);
+            return EPromptAnswer::No;
+        });
+        ASSERT_TRUE(m_Frame.OpenProject(QStringLiteral(TAV_EXAMPLES_DIR "/demo.tvb")));
+        m_Frame.resize(1280, 800);
+        m_Frame.show();
+    }
+    CTableBox& Box() const { return *m_Frame.Content()->TableBox(); }
+    CGridSheet& Sheet() const { return *Box().GetSheet(); }
+    void ClickCell(int row, int column, int sub = -1) {
+        const CGridRect rect = GetCellRect(Sheet(), Box().Controller().GetScroll(), row, column, sub);
+        QTest::mouseClick(Box().viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(rect.m_nX + rect.m_nWidth / 2, rect.m_nY + rect.m_nHeight / 2));
+    }
 
-    // The first row is current and selected: the row commands are enabled.
+    CMemoryProfile m_Profile;
+    CMainFrame m_Frame{m_Profile};
+    std::vector<std::string> m_Messages;
+};
+
+constexpr uint32_t kDemoStation = 0x0001018F;
+enum { kDirection = 1 };  // the station's direction group: the angle is its sub-column 0
+
+}  // namespace
+
+TEST_F(TableBoxWindowTest, TheAngleEditorTakesDegreesMinutesAndSecondsOrDecimalMinutes) {
+    struct CCase {
+        const char* m_szWhat;
+        bool m_bSeconds;
+        std::vector<const char*> m_Fields;  // typed, with Right between them
+        double m_dDegrees;
+    };
+    const CCase cases[] = {
+        {"with seconds", true, {"12", "34", "56"}, 12.0 + 34.0 / 60.0 + 56.0 / 3600.0},
+        {"negative", true, {"-1", "0", "30,5"}, -(1.0 + 30.5 / 3600.0)},
+        {"without seconds", false, {"7", "30,5"}, 7.0 + 30.5 / 60.0},
+    };
+    ASSERT_TRUE(m_Frame.SelectNode(kDemoStation));
+    const int row = 0;
+    for (const CCase& test : cases) {
+        SCOPED_TRACE(test.m_szWhat);
+        Sheet().Settings().m_bSeconds = test.m_bSeconds;
+        ClickCell(row + 1, kDirection, 0);  // away and back: the editor opens with the form
+        ClickCell(row, kDirection, 0);
+        const CCellEditor& editor = Box().Controller().GetEditor();
+        ASSERT_EQ(editor.GetMode(), EEditorMode::Fields);
+        EXPECT_EQ(editor.GetFieldCount(), test.m_bSeconds ? 3 : 2);
+        QTest::keyClick(&Box(), Qt::Key_Home);
+        for (size_t field = 0; field < test.m_Fields.size(); ++field) {
+            if (field > 0) QTest::keyClick(&Box(), Qt::Key_Right);
+            QTest::keyClicks(&Box(), test.m_Fields[field]);
+        }
+        QTest::keyClick(&Box(), Qt::Key_Return);
+        EXPECT_NEAR(Sheet().GetValue(row, kDirection, 0) * 180.0 / M_PI, test.m_dDegrees, 1e-9);
+        EXPECT_EQ(Sheet().GetCurrent().m_nRow, row + 1);
+    }
+    EXPECT_TRUE(m_Messages.empty());
+    EXPECT_TRUE(m_Frame.Document().IsModified());
+}
+
+TEST_F(TableBoxWindowTest, TabSkipsTheCellsTheUserMayNotChange) {
+    ASSERT_TRUE(m_Frame.SelectNode(kNodePointCatalog));
+    // Walk the first rows by Tab: every cell it stops on is editable, and it gets to row 2.
+    ClickCell(0, 0);
+    int stops = 0;
+    while (Sheet().GetCurrent().m_nRow < 2 && stops < 100) {
+        QTest::keyClick(&Box(), Qt::Key_Tab);
+        ++stops;
+        EXPECT_TRUE(Sheet().IsCellEditable(Sheet().GetCurrent())) << "stop " << stops;
+    }
+    EXPECT_EQ(Sheet().GetCurrent().m_nRow, 2);
+    // Shift+Tab goes back the same way.
+    QTest::keyClick(&Box(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Sheet().GetCurrent().m_nRow, 1);
+}
+
+TEST_F(TableBoxWindowTest, TheCatalogueNodeShowsItsModelAndAnEditMarksTheProjectChanged) {
+    ASSERT_TRUE(m_Frame.SelectNode(kNodePointCatalog));
+    CCombiView& content = *m_Frame.Content();
+    ASSERT_EQ(content.currentWidget(), &Box());
+    ASSERT_EQ(Box().GetSheet(), content.GetTable());
+    EXPECT_FALSE(m_Frame.Document().IsModified());
+    // The first row is current and selected: the row commands see it.
     EXPECT_TRUE(content.GetState(kCmdUndoPage).m_bRowsSelected);
-    const CGridSheet& sheet = *box.GetSheet();
-    const CGridRect rect = GetCellRect(sheet, box.Controller().GetScroll(), 0, kCoordinates, kX);
-    QTest::mouseClick(box.viewport(), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(rect.m_nX + rect.m_nWidth / 2, rect.m_nY + rect.m_nHeight / 2));
-    QTest::keyClicks(&box, "1234.5");
-    QTest::keyClick(&box, Qt::Key_Down);
-    EXPECT_DOUBLE_EQ(sheet.GetValue(0, kCoordinates, kX), 1234.5);
-    EXPECT_TRUE(frame.Document().IsModified());
-    EXPECT_TRUE(frame.isWindowModified());
+
+    ClickCell(0, kCoordinates, kX);
+    QTest::keyClicks(&Box(), "1234.5");
+    QTest::keyClick(&Box(), Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(Sheet().GetValue(0, kCoordinates, kX), 1234.5);
+    EXPECT_TRUE(m_Frame.Document().IsModified());
+    EXPECT_TRUE(m_Frame.isWindowModified());
 }
