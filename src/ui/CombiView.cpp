@@ -16,6 +16,7 @@ CCombiView::CCombiView(const CContentPorts& ports, QWidget* parent)
     addWidget(m_pTableBox);
     connect(m_pTableBox, &CTableBox::Edited, this, &CCombiView::ProjectChanged);
     connect(m_pTableBox, &CTableBox::SelectionChanged, this, &CCombiView::TableSelectionChanged);
+    connect(m_pTableBox, &CTableBox::RowNodeRequested, this, &CCombiView::RowNodeRequested);
 }
 
 CCombiView::~CCombiView() {

@@ -66,6 +66,8 @@ signals:
     void ProjectChanged();
     // The selection or the current cell of the table moved (the commands' enabling follows).
     void TableSelectionChanged();
+    // The user asked for the tree node of a table row (its record).
+    void RowNodeRequested(qint64 recordId);
 
 private:
     CContentPorts m_Ports;

@@ -17,6 +17,7 @@
 #include "support/RecordingPrompt.h"
 #include "tables/TableFactory.h"
 #include "ui/CombiView.h"
+#include "ui/LeftView.h"
 #include "ui/MainFrame.h"
 #include "ui/table/TableBox.h"
 
@@ -283,4 +284,18 @@ TEST_F(TableBoxWindowTest, TheCatalogueNodeShowsItsModelAndAnEditMarksTheProject
     EXPECT_DOUBLE_EQ(Sheet().GetValue(0, kCoordinates, kX), 1234.5);
     EXPECT_TRUE(m_Frame.Document().IsModified());
     EXPECT_TRUE(m_Frame.isWindowModified());
+}
+
+TEST_F(TableBoxWindowTest, ADoubleClickOnARowHeaderOpensTheRowsNode) {
+    constexpr uint32_t kDemoTask = 0x0001018E;
+    ASSERT_TRUE(m_Frame.SelectNode(kDemoTask));  // the task shows its stations
+    const int row = 0;
+    const CGridRect rect = GetCellRect(Sheet(), Box().Controller().GetScroll(), row, 0, -1);
+    const int64_t record = Sheet().GetRecordId(row);
+    QTest::mouseDClick(Box().viewport(), Qt::LeftButton, Qt::NoModifier,
+                       QPoint(grid::kRowHeaderWidth / 2, rect.m_nY + rect.m_nHeight / 2));
+    const uint32_t expected = MakeNodeKey(kNodePlanStation, static_cast<int32_t>(record), NodeTaskOf(kDemoTask));
+    QTest::qWaitFor([&] { return m_Frame.Content()->GetNodeKey() == expected; }, 2000);
+    EXPECT_EQ(m_Frame.Content()->GetNodeKey(), expected);
+    EXPECT_EQ(m_Frame.Tree()->SelectedKey(), expected);
 }

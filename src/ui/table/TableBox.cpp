@@ -300,10 +300,10 @@ void CTableBox::CarryOut(const CGridRequest& request) {
         menu->popup(viewport()->mapToGlobal(QPoint(request.m_nX, request.m_nY)));
         break;
     }
-    case EGridRequest::RowChanged:
-        emit RowChanged(request.m_nRow, request.m_nChange);
-        break;
     case EGridRequest::OpenNode:
+        emit RowNodeRequested(request.m_nRecordId);
+        break;
+    case EGridRequest::RowChanged:  // the models tell the tree themselves; Edited tells the rest
     case EGridRequest::ColumnResized:
     case EGridRequest::ColumnMoved:
     case EGridRequest::SortDone:

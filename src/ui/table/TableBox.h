@@ -34,8 +34,8 @@ signals:
     void Edited();
     // The current cell or the selection may have changed (command enabling follows).
     void SelectionChanged();
-    // A row was added (change 1) or deleted (change 2) by the user.
-    void RowChanged(int row, int change);
+    // A double-click on a row header asks for the tree node of the row's record.
+    void RowNodeRequested(qint64 recordId);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
