@@ -46,6 +46,7 @@ void CCombiView::SetReportSink(CReportSink* report) {
 }
 
 void CCombiView::ShowNode(CSurveyObject& object, uint32_t key) {
+    if (m_pTable) m_pTableBox->CommitEdit();
     m_pTableBox->SetSheet(nullptr, 0);  // the box lets go of the model before it goes
     m_pTable.reset();  // saves its column widths under its node type
     if (m_pObject != &object || !m_pContext) {
@@ -80,9 +81,17 @@ CContentState CCombiView::GetState(int commandId) const {
     return state;
 }
 
+bool CCombiView::CommitTableEdit() { return !m_pTable || m_pTableBox->CommitEdit(); }
+
 bool CCombiView::RunCommand(int id) {
+    const std::optional<ETableCommand> command = TableCommandOf(id);
+    const bool pageCommand = id == kCmdUndoPage || id == kCmdShowChanges || id == kCmdJournalLayout;
+    if (!command && !pageCommand) return false;
+    // A command acts on what the user typed; a refused value stops it (undoing the page drops it).
+    if (id != kCmdUndoPage && !CommitTableEdit()) return true;
     switch (id) {
     case kCmdUndoPage:
+        m_pTableBox->SetSheet(nullptr, 0);  // the open edit goes with the page's changes
         if (m_pObject) ShowNode(*m_pObject, m_nNodeKey);
         m_bChangesPending = false;
         return true;
@@ -97,8 +106,6 @@ bool CCombiView::RunCommand(int id) {
     default:
         break;
     }
-    const std::optional<ETableCommand> command = TableCommandOf(id);
-    if (!command) return false;
     if (!m_pTable || !m_pTable->Offers(*command)) return true;
     const int result = m_pTable->Run(*command);
     m_pTableBox->SheetChanged();  // a command may have read the rows again

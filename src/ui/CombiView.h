@@ -37,7 +37,8 @@ public:
     CCombiView(const CContentPorts& ports, QWidget* parent = nullptr);
     ~CCombiView() override;
 
-    // Shows the node of the key for the object: the scheme, or the node's table with a new model.
+    // Shows the node of the key for the object: the scheme, or the node's table with a new model
+    // (the open edit of the table shown before is committed first).
     void ShowNode(CSurveyObject& object, uint32_t key);
     // Drops the model (before the object it shows goes away).
     void Reset();
@@ -51,6 +52,8 @@ public:
 
     // The state the command enabling reads, for a command id (whether the model offers it).
     CContentState GetState(int commandId) const;
+    // Ends the table's open edit; false when its value was refused (the message was shown).
+    bool CommitTableEdit();
     // Runs a content command: the model's command, or the page commands. False when the
     // command is not one of the view's.
     bool RunCommand(int id);

@@ -211,6 +211,9 @@ void CMainFrame::UpdateCommandStates() {
 
 void CMainFrame::RunCommand(int id) {
     if (QAction* action = Action(id); action && !action->isEnabled()) return;
+    // What is typed in the table counts before saving, computing or leaving; a refused value
+    // stops the command. Undoing the page drops it instead.
+    if (id != kCmdUndoPage && !m_pContent->CommitTableEdit()) return;
     switch (id) {
     case kCmdNew: NewProject(); break;
     case kCmdOpen: {

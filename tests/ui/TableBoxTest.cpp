@@ -4,11 +4,17 @@
 // the content view showing the table of the node chosen in the window.
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QListWidget>
+#include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "document/ProjectDocument.h"
+#include "grid/columns/TextColumns.h"
 #include "frame/FrameCommands.h"
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
@@ -186,6 +192,94 @@ TEST_F(TableBoxTest, ShiftAndCtrlClicksOnRowHeadersSelectRows) {
     EXPECT_EQ(m_pTable->GetSelectedRows(), (std::vector<int>{0, 2}));
 }
 
+TEST_F(TableBoxTest, PagingKeepsTheCurrentRowInViewAndTheScrollBarFollows) {
+    for (int index = 0; index < 60; ++index) AddPoint("Т" + std::to_string(index), index);
+    OpenCatalogue();
+    const int pageRows = m_Box.Controller().GetPageRows();
+    ASSERT_GT(pageRows, 5);
+    ASSERT_LT(pageRows, 60);
+    QScrollBar& bar = *m_Box.verticalScrollBar();
+    for (int press = 1; press <= 3; ++press) {
+        QTest::keyClick(&m_Box, Qt::Key_PageDown);
+        const int current = m_pTable->GetCurrent().m_nRow;
+        const int top = m_Box.Controller().GetScroll().m_nTopRow;
+        EXPECT_EQ(current, std::min(press * pageRows, 59));
+        EXPECT_GE(current, top);
+        EXPECT_LT(current, top + pageRows);
+        EXPECT_EQ(bar.value(), top);
+    }
+    // The scroll bar moved by the user scrolls the rows the mouse then hits.
+    bar.setValue(0);
+    EXPECT_EQ(m_Box.Controller().GetScroll().m_nTopRow, 0);
+    ClickCell(2, kName);
+    EXPECT_EQ(m_pTable->GetCurrent().m_nRow, 2);
+}
+
+TEST_F(TableBoxTest, TheContextMenuShowsTheRowCommandsWithTheirEnablingAndRunsThem) {
+    AddPoint("A1", 1.0);
+    AddPoint("Б2", 2.0);
+    OpenCatalogue();
+    QSignalSpy edited(&m_Box, &CTableBox::Edited);
+    QTest::mouseClick(m_Box.viewport(), Qt::RightButton, Qt::NoModifier, CellCentre(1, kName));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::pair<std::string, bool>> items;
+    for (QAction* action : menu->actions()) items.emplace_back(action->text().toStdString(), action->isEnabled());
+    EXPECT_EQ(items, (std::vector<std::pair<std::string, bool>>{{"Удалить ряд(ы)", true},
+                                                                 {"Вставить ряд", true},
+                                                                 {"Добавить ряд", true},
+                                                                 {"Передвинуть вверх", true},
+                                                                 {"Передвинуть вниз", false},
+                                                                 {"Копировать", true},
+                                                                 {"Вставить", false},
+                                                                 {"Отменить сортировку", true},
+                                                                 {"Изменить режим Записи", false}}));
+    menu->actions()[2]->trigger();
+    menu->close();
+    EXPECT_EQ(m_pTable->GetRowCount(), 3);
+    EXPECT_EQ(edited.count(), 1);
+}
+
+namespace {
+
+// A sheet with a column that takes its values from a list.
+class TableBoxListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* column = static_cast<CTextColumn*>(m_Sheet.AddColumn("Тип знака", 0, 100, kColumnSelectText));
+        column->SetListValues({"Репер", "Стенная марка", "Грунтовый"});
+        m_Sheet.AddRow(2);
+        m_Box.resize(400, 200);
+        m_Box.show();
+        m_Box.SetSheet(&m_Sheet, 0);
+    }
+    CGridSheet m_Sheet;
+    CTableBox m_Box;
+};
+
+}  // namespace
+
+TEST_F(TableBoxListTest, TheDropDownListOpensByKeyOrTypingAndTheChosenValueIsStored) {
+    ASSERT_EQ(m_Box.Controller().GetEditor().GetMode(), EEditorMode::List);
+    QTest::keyClick(&m_Box, Qt::Key_F4);
+    QListWidget* list = m_Box.DropDownList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 3);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(m_Box.DropDownList(), nullptr);
+    EXPECT_EQ(m_Sheet.GetText(0, 0), "Стенная марка");
+
+    // A typed letter opens the list at the first value that begins with it.
+    QTest::keyClick(&m_Box, Qt::Key_Down);
+    QTest::sendKeyEvent(QTest::Click, &m_Box, Qt::Key_unknown, QStringLiteral("г"), Qt::NoModifier);
+    list = m_Box.DropDownList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->currentRow(), 2);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(m_Sheet.GetText(1, 0), "Грунтовый");
+}
+
 namespace {
 
 // A demo project open in the window with one of its table nodes shown.
@@ -196,7 +290,10 @@ protected:
             m_Messages.push_back(text);
             return EPromptAnswer::No;
         });
-        ASSERT_TRUE(m_Frame.OpenProject(QStringLiteral(TAV_EXAMPLES_DIR "/demo.tvb")));
+        // A copy: the tests save.
+        m_strPath = m_Folder.filePath(QStringLiteral("demo.tvb"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TAV_EXAMPLES_DIR "/demo.tvb"), m_strPath));
+        ASSERT_TRUE(m_Frame.OpenProject(m_strPath));
         m_Frame.resize(1280, 800);
         m_Frame.show();
     }
@@ -208,6 +305,8 @@ protected:
                           QPoint(rect.m_nX + rect.m_nWidth / 2, rect.m_nY + rect.m_nHeight / 2));
     }
 
+    QTemporaryDir m_Folder;
+    QString m_strPath;
     CMemoryProfile m_Profile;
     CMainFrame m_Frame{m_Profile};
     std::vector<std::string> m_Messages;
@@ -295,7 +394,23 @@ TEST_F(TableBoxWindowTest, ADoubleClickOnARowHeaderOpensTheRowsNode) {
     QTest::mouseDClick(Box().viewport(), Qt::LeftButton, Qt::NoModifier,
                        QPoint(grid::kRowHeaderWidth / 2, rect.m_nY + rect.m_nHeight / 2));
     const uint32_t expected = MakeNodeKey(kNodePlanStation, static_cast<int32_t>(record), NodeTaskOf(kDemoTask));
-    QTest::qWaitFor([&] { return m_Frame.Content()->GetNodeKey() == expected; }, 2000);
-    EXPECT_EQ(m_Frame.Content()->GetNodeKey(), expected);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_Frame.Content()->GetNodeKey() == expected; }, 2000));
     EXPECT_EQ(m_Frame.Tree()->SelectedKey(), expected);
+}
+
+TEST_F(TableBoxWindowTest, SavingCommitsTheOpenEditAndARefusedValueStopsTheSave) {
+    ASSERT_TRUE(m_Frame.SelectNode(kNodePointCatalog));
+    // A value left in the editor goes in before the save.
+    ClickCell(0, kCoordinates, kX);
+    QTest::keyClicks(&Box(), "777");
+    m_Frame.RunCommand(kCmdSave);
+    EXPECT_FALSE(Box().Controller().GetEditor().IsChanged());
+    EXPECT_DOUBLE_EQ(Sheet().GetValue(0, kCoordinates, kX), 777.0);
+    EXPECT_FALSE(m_Frame.Document().IsModified());
+    // A refused one stays in the editor with its message, and nothing is saved.
+    ClickCell(0, kCoordinates, kY);
+    QTest::keyClicks(&Box(), "inf");
+    m_Frame.RunCommand(kCmdSave);
+    EXPECT_EQ(m_Messages.size(), 1u);
+    EXPECT_EQ(Box().Controller().GetEditor().GetTextEdit().GetText(), "inf");
 }

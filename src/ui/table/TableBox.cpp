@@ -88,6 +88,12 @@ void CTableBox::SheetChanged() {
     emit SelectionChanged();
 }
 
+bool CTableBox::CommitEdit() {
+    const bool committed = m_Controller.CommitEdit();
+    AfterEvent();
+    return committed;
+}
+
 // ---- Painting and scrolling -----------------------------------------------------------------
 
 void CTableBox::paintEvent(QPaintEvent*) {
@@ -245,8 +251,11 @@ void CTableBox::mousePressEvent(QMouseEvent* event) {
 void CTableBox::mouseMoveEvent(QMouseEvent* event) {
     if (!m_Controller.GetSheet()) return;
     const QPoint point = event->position().toPoint();
-    m_Controller.OnMouseMove(point.x(), point.y(), (event->buttons() & Qt::LeftButton) != 0, MouseModifiers(*event));
-    AfterEvent();
+    const bool leftHeld = (event->buttons() & Qt::LeftButton) != 0;
+    m_Controller.OnMouseMove(point.x(), point.y(), leftHeld, MouseModifiers(*event));
+    // Hovering only changes the cursor; a drag selects rows or resizes a column.
+    if (leftHeld) AfterEvent();
+    else SyncCursor();
 }
 
 void CTableBox::mouseReleaseEvent(QMouseEvent* event) {

@@ -26,6 +26,9 @@ public:
     // The rows were replaced behind the box (a command refilled the model): the current cell
     // and the scroll bars follow, and the box is painted again.
     void SheetChanged();
+    // Ends the open edit as a move would; false when the value was refused (the message was
+    // shown and the editor stays open).
+    bool CommitEdit();
     // The drop-down list of a coded cell while it is open (null otherwise).
     QListWidget* DropDownList() const { return m_pList; }
 

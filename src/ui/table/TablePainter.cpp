@@ -54,24 +54,30 @@ CTablePainter::CTablePainter(QPainter& painter, const CGridSheet& sheet, const C
     : m_Painter(painter), m_Sheet(sheet), m_Controller(controller), m_Size(size), m_nHeaderHeight(GetHeaderHeight(sheet)) {}
 
 template <class F>
-void CTablePainter::ForEachPart(int top, int height, F f) const {
+void CTablePainter::ForEachColumn(F f) const {
     const std::vector<int>& order = m_Sheet.GetDisplayOrder();
     int left = kRowHeaderWidth;
     for (size_t index = static_cast<size_t>(std::max(m_Controller.GetScroll().m_nLeftColumn, 0));
          index < order.size() && left < m_Size.width(); ++index) {
         const CGridColumn* column = m_Sheet.GetColumn(order[index]);
         if (!column->IsShown()) continue;
-        const int subs = column->GetSubColumnCount();
-        if (subs == 0) f(QRect(left, top, column->GetWidth(), height), order[index], -1, *column);
-        int subLeft = left;
-        for (int sub = 0; sub < subs; ++sub) {
-            const CGridColumn* part = column->GetSubColumn(sub);
-            if (!part->IsShown()) continue;
-            f(QRect(subLeft, top, part->GetWidth(), height), order[index], sub, *part);
-            subLeft += part->GetWidth();
-        }
+        f(left, order[index], *column);
         left += column->GetWidth();
     }
+}
+
+template <class F>
+void CTablePainter::ForEachPart(int top, int height, F f) const {
+    ForEachColumn([&](int left, int columnId, const CGridColumn& column) {
+        const int subs = column.GetSubColumnCount();
+        if (subs == 0) f(QRect(left, top, column.GetWidth(), height), columnId, -1, column);
+        for (int sub = 0; sub < subs; ++sub) {
+            const CGridColumn* part = column.GetSubColumn(sub);
+            if (!part->IsShown()) continue;
+            f(QRect(left, top, part->GetWidth(), height), columnId, sub, *part);
+            left += part->GetWidth();
+        }
+    });
 }
 
 void CTablePainter::Paint() {
@@ -93,17 +99,9 @@ void CTablePainter::PaintHeader() {
     m_Painter.drawRect(corner.adjusted(0, 0, -1, -1));
     // A group's own caption spans its shown sub-columns on the upper line; the other columns
     // fill both lines.
-    const std::vector<int>& order = m_Sheet.GetDisplayOrder();
-    int left = kRowHeaderWidth;
-    for (size_t index = static_cast<size_t>(std::max(m_Controller.GetScroll().m_nLeftColumn, 0));
-         index < order.size() && left < m_Size.width(); ++index) {
-        const CGridColumn* column = m_Sheet.GetColumn(order[index]);
-        if (!column->IsShown()) continue;
-        if (column->GetSubColumnCount() > 0) {
-            PaintHeaderCell(QRect(left, 0, column->GetWidth(), kHeaderHeight), *column, order[index], -1);
-        }
-        left += column->GetWidth();
-    }
+    ForEachColumn([&](int left, int columnId, const CGridColumn& column) {
+        if (column.GetSubColumnCount() > 0) PaintHeaderCell(QRect(left, 0, column.GetWidth(), kHeaderHeight), column, columnId, -1);
+    });
     ForEachPart(0, m_nHeaderHeight, [&](QRect rect, int columnId, int sub, const CGridColumn& part) {
         if (sub >= 0) rect.setTop(kHeaderHeight);
         PaintHeaderCell(rect, part, columnId, sub);

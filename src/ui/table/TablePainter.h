@@ -26,6 +26,9 @@ private:
     void PaintRowHeader(int row, int top);
     void PaintEditor(const CCellEditor& editor);
     void PaintEditLine(const QRect& rect, const class CTextEdit& edit, bool active, Qt::Alignment alignment);
+    // Calls f(left, columnId, column) for every shown column from the scroll's left column.
+    template <class F>
+    void ForEachColumn(F f) const;
     // Calls f(rect, columnId, sub, column) for every shown part of a row band from the left column.
     template <class F>
     void ForEachPart(int top, int height, F f) const;
