@@ -2,11 +2,28 @@
 
 #include <algorithm>
 
+namespace {
+
+// Shares of the cell width, in percent: the degrees take three digits and a sign, the minutes
+// two digits, the seconds two digits with their decimals; without seconds the decimal minutes
+// take the larger share.
+constexpr int kThreeFieldShares[] = {38, 22, 40};
+constexpr int kTwoFieldShares[] = {40, 60};
+
+int FieldLeft(const QRect& cell, int field, int count) {
+    const int* shares = count < 3 ? kTwoFieldShares : kThreeFieldShares;
+    int percent = 0;
+    for (int before = 0; before < field; ++before) percent += shares[before];
+    return cell.left() + cell.width() * percent / 100;
+}
+
+}  // namespace
+
 QRect AngleFieldRect(const QRect& cell, int field, int count) {
-    const int width = cell.width() / std::max(count, 1);
-    const int left = cell.left() + field * width;
+    count = std::clamp(count, 2, 3);
+    const int left = FieldLeft(cell, field, count);
     // The last field takes what the division leaves over.
-    const int right = field == count - 1 ? cell.right() : left + width - 1;
+    const int right = field == count - 1 ? cell.right() : FieldLeft(cell, field + 1, count) - 1;
     return QRect(QPoint(left, cell.top()), QPoint(right, cell.bottom()));
 }
 

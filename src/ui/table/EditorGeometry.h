@@ -14,8 +14,8 @@ inline constexpr int kTextPadding = 3;  // pixels between a cell's edge and its 
 
 inline QRect ToQRect(const CGridRect& rect) { return QRect(rect.m_nX, rect.m_nY, rect.m_nWidth, rect.m_nHeight); }
 
-// The angle field (0 degrees, 1 minutes, 2 seconds) of an editor with count fields: equal
-// parts of the cell, each ending in the room for its mark.
+// The angle field (0 degrees, 1 minutes, 2 seconds) of an editor with count (2 or 3) fields:
+// parts of the cell sized for their digits, each ending in the room for its mark.
 QRect AngleFieldRect(const QRect& cell, int field, int count);
 // The field under x (clamped to the fields).
 int AngleFieldAt(const QRect& cell, int count, int x);

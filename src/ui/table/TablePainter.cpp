@@ -200,7 +200,7 @@ void CTablePainter::PaintEditor(const CCellEditor& editor) {
     const CGridCell& cell = editor.GetCell();
     QRect rect = ToQRect(GetCellRect(m_Sheet, m_Controller.GetScroll(), cell.m_nRow, cell.m_nColumn, cell.m_nSub));
     if (rect.width() <= 0 || rect.top() < m_nHeaderHeight) return;
-    rect.adjust(2, 2, -2, -2);
+    rect.adjust(1, 2, -1, -2);
     m_Painter.fillRect(rect, QApplication::palette().color(QPalette::Base));
     switch (editor.GetMode()) {
     case EEditorMode::Text:
@@ -210,9 +210,9 @@ void CTablePainter::PaintEditor(const CCellEditor& editor) {
         const int count = editor.GetFieldCount();
         for (int field = 0; field < count; ++field) {
             const QRect part = AngleFieldRect(rect, field, count);
-            const int markWidth = m_Painter.fontMetrics().horizontalAdvance(QStringLiteral("°")) + 2;
             const QString mark = field == count - 1 && count < CCellEditor::kFieldCount ? QStringLiteral("'")
                                                                                          : QString::fromUtf8(kAngleMarks[field]);
+            const int markWidth = m_Painter.fontMetrics().horizontalAdvance(mark) + 1;
             m_Painter.setPen(QApplication::palette().color(QPalette::Text));
             m_Painter.drawText(part.adjusted(part.width() - markWidth, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, mark);
             PaintEditLine(part.adjusted(0, 0, -markWidth, 0), editor.GetFieldEdit(field), field == editor.GetField(),
