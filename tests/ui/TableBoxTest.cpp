@@ -414,3 +414,30 @@ TEST_F(TableBoxWindowTest, SavingCommitsTheOpenEditAndARefusedValueStopsTheSave)
     EXPECT_EQ(m_Messages.size(), 1u);
     EXPECT_EQ(Box().Controller().GetEditor().GetTextEdit().GetText(), "inf");
 }
+
+TEST_F(TableBoxWindowTest, AClickInTheOpenEditorPlacesTheCaretOrChoosesTheAngleField) {
+    ASSERT_TRUE(m_Frame.SelectNode(kDemoStation));
+    const CCellEditor& editor = Box().Controller().GetEditor();
+    ClickCell(1, kDirection, 0);
+    const CGridRect angle = GetCellRect(Sheet(), Box().Controller().GetScroll(), 1, kDirection, 0);
+    const int y = angle.m_nY + angle.m_nHeight / 2;
+    struct CCase {
+        int m_nX;
+        int m_nField;
+    };
+    for (const CCase test : {CCase{angle.m_nX + angle.m_nWidth - 4, 2}, CCase{angle.m_nX + 4, 0},
+                             CCase{angle.m_nX + angle.m_nWidth / 2, 1}}) {
+        QTest::mouseClick(Box().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(test.m_nX, y));
+        EXPECT_EQ(editor.GetField(), test.m_nField) << "x " << test.m_nX - angle.m_nX;
+        EXPECT_EQ(Sheet().GetCurrent(), (CGridCell{1, kDirection, 0}));
+    }
+    // In the name: a click left of the text puts the caret before it, typing goes in there.
+    ClickCell(1, 0);
+    const std::string name = Sheet().GetText(1, 0);
+    const CGridRect cell = GetCellRect(Sheet(), Box().Controller().GetScroll(), 1, 0, -1);
+    QTest::mouseClick(Box().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(cell.m_nX + 1, cell.m_nY + 8));
+    EXPECT_EQ(editor.GetTextEdit().GetCaret(), 0u);
+    EXPECT_FALSE(editor.GetTextEdit().HasSelection());
+    QTest::sendKeyEvent(QTest::Click, &Box(), Qt::Key_unknown, QStringLiteral("Я"), Qt::NoModifier);
+    EXPECT_EQ(editor.GetTextEdit().GetText(), "Я" + name);
+}
