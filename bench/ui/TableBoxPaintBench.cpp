@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 
 #include "support/LargeCatalogue.h"
+#include "support/OffscreenBenchmarkMain.h"
 #include "tables/TableFactory.h"
 #include "ui/table/TableBox.h"
 
@@ -18,21 +19,29 @@ namespace {
 using namespace bench_catalogue;
 enum { kCoordinates = 4 };  // the catalogue's coordinate group; X is its sub-column 0
 
-// A box of the window's size whose paint goes into an image.
+// A box of the window's size whose paint goes into an image, showing the catalogue's table
+// when asked to.
 struct CShownBox {
-    CShownBox() : m_Image(1000, 700, QImage::Format_ARGB32_Premultiplied) { m_Box.resize(1000, 700); }
+    explicit CShownBox(bool showTable = true) : m_Image(1000, 700, QImage::Format_ARGB32_Premultiplied) {
+        m_Box.resize(1000, 700);
+        if (!showTable) return;
+        m_pTable = CreateNodeTable(Project().m_Context, kNodePointCatalog);
+        m_Box.SetSheet(m_pTable.get(), kNodePointCatalog);
+    }
+    ~CShownBox() { m_Box.SetSheet(nullptr, 0); }
     void Paint() { m_Box.viewport()->render(&m_Image); }
     void Key(int key, const QString& text = QString()) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QApplication::sendEvent(&m_Box, &press);
     }
+    std::unique_ptr<CNodeTable> m_pTable;
     CTableBox m_Box;
     QImage m_Image;
 };
 
 void BM_TableBoxShowUntilFirstPaint(benchmark::State& state) {
     Project();
-    CShownBox shown;
+    CShownBox shown(false);
     for (auto _ : state) {
         auto table = CreateNodeTable(Project().m_Context, kNodePointCatalog);
         shown.m_Box.SetSheet(table.get(), kNodePointCatalog);
@@ -43,23 +52,19 @@ void BM_TableBoxShowUntilFirstPaint(benchmark::State& state) {
 BENCHMARK(BM_TableBoxShowUntilFirstPaint)->Unit(benchmark::kMillisecond);
 
 void BM_TableBoxPageDownRepaint(benchmark::State& state) {
-    auto table = CreateNodeTable(Project().m_Context, kNodePointCatalog);
     CShownBox shown;
-    shown.m_Box.SetSheet(table.get(), kNodePointCatalog);
+    const CNodeTable* table = shown.m_pTable.get();
     for (auto _ : state) {
         // Down the table page by page; from the end back to the top.
         if (table->GetCurrent().m_nRow >= table->GetLastRow()) shown.Key(Qt::Key_Home);
         shown.Key(Qt::Key_PageDown);
         shown.Paint();
     }
-    shown.m_Box.SetSheet(nullptr, 0);
 }
 BENCHMARK(BM_TableBoxPageDownRepaint)->Unit(benchmark::kMillisecond);
 
 void BM_TableBoxHeaderSortRepaint(benchmark::State& state) {
-    auto table = CreateNodeTable(Project().m_Context, kNodePointCatalog);
     CShownBox shown;
-    shown.m_Box.SetSheet(table.get(), kNodePointCatalog);
     const QPointF header(40, 8);  // the name column's header
     for (auto _ : state) {
         QMouseEvent press(QEvent::MouseButtonPress, header, header, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -68,14 +73,12 @@ void BM_TableBoxHeaderSortRepaint(benchmark::State& state) {
         QApplication::sendEvent(shown.m_Box.viewport(), &release);
         shown.Paint();
     }
-    shown.m_Box.SetSheet(nullptr, 0);
 }
 BENCHMARK(BM_TableBoxHeaderSortRepaint)->Unit(benchmark::kMillisecond);
 
 void BM_TableBoxTypeAndCommit(benchmark::State& state) {
-    auto table = CreateNodeTable(Project().m_Context, kNodePointCatalog);
     CShownBox shown;
-    shown.m_Box.SetSheet(table.get(), kNodePointCatalog);
+    const CNodeTable* table = shown.m_pTable.get();
     // The X cells the user may change: those of the fixed points.
     std::vector<int> rows;
     for (int row = 0; row < table->GetRowCount(); ++row)
@@ -89,17 +92,9 @@ void BM_TableBoxTypeAndCommit(benchmark::State& state) {
         shown.Key(Qt::Key_Return);
         shown.Paint();
     }
-    shown.m_Box.SetSheet(nullptr, 0);
 }
 BENCHMARK(BM_TableBoxTypeAndCommit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }
