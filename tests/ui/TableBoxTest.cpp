@@ -395,6 +395,7 @@ TEST_F(TableBoxWindowTest, ADoubleClickOnARowHeaderOpensTheRowsNode) {
                        QPoint(grid::kRowHeaderWidth / 2, rect.m_nY + rect.m_nHeight / 2));
     const uint32_t expected = MakeNodeKey(kNodePlanStation, static_cast<int32_t>(record), NodeTaskOf(kDemoTask));
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_Frame.Content()->GetNodeKey() == expected; }, 2000));
+    EXPECT_EQ(m_Frame.Content()->GetNodeKey(), expected);
     EXPECT_EQ(m_Frame.Tree()->SelectedKey(), expected);
 }
 
