@@ -50,6 +50,16 @@ std::map<std::string, CXY> Catalogue(const CTestProject& project) {
     return result;
 }
 
+// A refused adjustment leaves every catalogue point where it was and the task's status as it was.
+void ExpectNothingWritten(const CTestProject& project, const std::map<std::string, CXY>& before) {
+    const std::map<std::string, CXY> after = Catalogue(project);
+    for (const auto& [name, at] : before) {
+        EXPECT_EQ(after.at(name).x, at.x) << name;
+        EXPECT_EQ(after.at(name).y, at.y) << name;
+    }
+    EXPECT_EQ(project.Status(1), 1u);
+}
+
 TEST(AdjustOptions, TheSettingIsOffUnlessTheStoreTurnsItOn) {
     CMemoryProfile profile;
     EXPECT_FALSE(AdjustOptionsFromProfile(profile).m_bIterate);
@@ -130,12 +140,7 @@ TEST(AdjustOptions, ANetworkThatDoesNotConvergeIsReportedAndNothingIsWritten) {
     EXPECT_EQ(prompt.m_Entries[0].m_strText.substr(0, prefix.size()), prefix);
     EXPECT_EQ(prompt.m_Entries[0].m_strCaption, "Результат уравнивания");
     EXPECT_EQ(prompt.m_Icons[0], EPromptIcon::Warning);
-    const std::map<std::string, CXY> after = Catalogue(project);
-    for (const auto& [name, at] : before) {
-        EXPECT_EQ(after.at(name).x, at.x) << name;
-        EXPECT_EQ(after.at(name).y, at.y) << name;
-    }
-    EXPECT_EQ(project.Status(1), 1u);
+    ExpectNothingWritten(project, before);
     EXPECT_TRUE(report.GetLines().empty());
 }
 
@@ -198,12 +203,7 @@ TEST(AdjustMissingApproximations, NamesThePointsThatOnlyLackApproximations) {
         ASSERT_EQ(prompt.m_Entries.size(), 1u);
         EXPECT_EQ(prompt.m_Entries[0].m_strText, c.m_strMessage);
         EXPECT_EQ(prompt.m_Icons[0], EPromptIcon::Warning);
-        const std::map<std::string, CXY> after = Catalogue(project);
-        for (const auto& [name, at] : before) {
-            EXPECT_EQ(after.at(name).x, at.x) << name;
-            EXPECT_EQ(after.at(name).y, at.y) << name;
-        }
-        EXPECT_EQ(project.Status(1), 1u);
+        ExpectNothingWritten(project, before);
 
         // After "Расчет" the same network adjusts, unless it really lacks a measurement.
         CIconRecordingPrompt approxPrompt;
