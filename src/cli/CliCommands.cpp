@@ -96,15 +96,21 @@ const std::vector<CCliCommand>& CliCommands() {
          "each task on its own. Exit 1 when a task has no usable measurements. Keep the\n"
          "result with -o FILE or --in-place.\n",
          {{"--tasks", true, ""}}, 1, 1, RunInsertionCommand},
-        {"adjust", "adjust PROJECT [--tasks A[-B]] [--statements N]",
+        {"adjust", "adjust PROJECT [--tasks A[-B]] [--statements N] [--approx] [--iterate]",
          "\"Уравнивание\" of the planar tasks A..B (default: all tasks) by least squares: the\n"
          "adjusted coordinates written into the control catalogue, the unit weight error shown\n"
          "as a message, the statements printed. --statements N chooses them for this run\n"
          "(bits: 1 precision, 2 coordinates, 4 measurements; default: the project's, 3).\n"
+         "  --approx    runs \"Расчет\" (as the approx command) on the same tasks first\n"
+         "  --iterate   repeats the linearised step from the adjusted coordinates until the\n"
+         "              largest correction is below 0.1 mm (at most 10 steps; the statements'\n"
+         "              head tells how many ran); also on when the settings store's\n"
+         "              \"Iterate Adjustment\" is 1\n"
          "Tasks whose approximate coordinates were not computed ask first (see --answer).\n"
          "Exit 1 when cancelled, when there is nothing to adjust, or when the network cannot\n"
-         "be determined. Keep the result with -o FILE or --in-place.\n",
-         {{"--tasks", true, ""}, {"--statements", true, ""}}, 1, 1, RunAdjustCommand},
+         "be determined or does not converge. Keep the result with -o FILE or --in-place.\n",
+         {{"--tasks", true, ""}, {"--statements", true, ""}, {"--approx", false, ""}, {"--iterate", false, ""}},
+         1, 1, RunAdjustCommand},
         {"blunders", "blunders PROJECT [--tasks A[-B]] [--recompute]",
          "\"Поиск ошибок\" in the planar tasks A..B (default: all tasks): every measurement that is\n"
          "not switched off is left out in turn, the network adjusted without it, and the unit\n"

@@ -29,6 +29,7 @@ long ComputeApproximateCoordinates(CSurveyObject& object, int32_t first, int32_t
 long ComputeInsertion(CSurveyObject& object, int32_t first, int32_t last, CPrompt& prompt);
 
 class CReportSink;
+class CProfile;
 
 inline constexpr const char* kAdjustWarningCaption = "Предупреждение";
 inline constexpr const char* kApproximateMissing =
@@ -36,8 +37,16 @@ inline constexpr const char* kApproximateMissing =
 inline constexpr const char* kAdjustResultCaption = "Результат уравнивания";
 inline constexpr const char* kUnitWeightErrorText = "Ошибка единицы веса: %lf";
 
+// How "Уравнивание" adjusts: one linearised step (the default), or the step repeated until the
+// corrections vanish (the run head then tells how many steps ran).
+struct CAdjustOptions {
+    bool m_bIterate = false;
+};
+// The options the settings store chooses ("Iterate Adjustment").
+CAdjustOptions AdjustOptionsFromProfile(const CProfile& profile);
+
 // "Уравнивание" of the tasks first..last: 0 done, -1 cancelled, nothing to adjust, or a
-// network that cannot be determined or that does not fit in memory (the user is told why with
-// a warning; nothing is written and no status changes).
+// network that cannot be determined, that does not converge or that does not fit in memory
+// (the user is told why with a warning; nothing is written and no status changes).
 int AdjustPlanTasks(CSurveyObject& object, int32_t first, int32_t last, CPrompt& prompt,
-                    CReportSink& report);
+                    CReportSink& report, const CAdjustOptions& options = {});

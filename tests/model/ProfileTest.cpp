@@ -21,7 +21,7 @@ const CDefaultCase kDefaults[] = {
     {"Err PNP DU", 10000},  {"Err Direct", 10000},    {"Err NV H", 1000},
     {"Wnd State", 0},       {"Wnd Left", 0},          {"Wnd Top", 0},
     {"Wnd Width", 0},       {"Wnd Height", 0},        {"Split H", 200},
-    {"Split V", 260},
+    {"Split V", 260},       {"Iterate Adjustment", 0},
 };
 
 TEST(Profile, NewStoreReadsEveryDefault) {

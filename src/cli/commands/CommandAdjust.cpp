@@ -34,9 +34,14 @@ int RunAdjustCommand(CCliContext& context) {
     auto range = SelectTaskRange(context.m_Args.Get("--tasks"), object->m_PlanTasks, context.m_Err);
     if (!range) return kExitUsage;
     if (statements) object->m_PlanTasks.m_nStatements = *statements;
+    // "Расчет" first, as a surveyor would click it before "Уравнивание".
+    if (context.m_Args.Has("--approx"))
+        ComputeApproximateCoordinates(*object, range->m_nFirst, range->m_nLast, context.m_Prompt);
+    CAdjustOptions options = AdjustOptionsFromProfile(context.m_Profile);
+    if (context.m_Args.Has("--iterate")) options.m_bIterate = true;
 
     CReportText report;
-    const int result = AdjustPlanTasks(*object, range->m_nFirst, range->m_nLast, context.m_Prompt, report);
+    const int result = AdjustPlanTasks(*object, range->m_nFirst, range->m_nLast, context.m_Prompt, report, options);
     context.m_Out << report.JoinedLines();
     if (result < 0) return kExitNothing;
     return SaveCliProject(context, *object, path);

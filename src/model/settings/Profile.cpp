@@ -20,6 +20,7 @@ constexpr CProfileDefault kDefaults[] = {
     {profile::kImportMarks, 0},
     {profile::kZeroInput, 0},
     {profile::kCodeLength, 4},
+    {profile::kIterateAdjustment, 0},
     {profile::kErrMx, 0},
     {profile::kErrMy, 0},
     {profile::kErrMxy, 0},

@@ -47,6 +47,8 @@ inline constexpr const char* kAzimuthsEnabled = "DU Enabled";
 inline constexpr const char* kImportMarks = "Import Marks";
 inline constexpr const char* kZeroInput = "Zero Input";
 inline constexpr const char* kCodeLength = "Code Length";
+// 1: the planar adjustment repeats its linearised step until it converges; 0 (default): one step.
+inline constexpr const char* kIterateAdjustment = "Iterate Adjustment";
 inline constexpr const char* kErrMx = "Err Mx";
 inline constexpr const char* kErrMy = "Err My";
 inline constexpr const char* kErrMxy = "Err Mxy";

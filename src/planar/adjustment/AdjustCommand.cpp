@@ -9,6 +9,9 @@
 #include "core/text/Format.h"
 #include "core/Prompt.h"
 #include "model/SurveyObject.h"
+#include "model/settings/Profile.h"
+#include "planar/adjustment/IteratedAdjustment.h"
+#include "planar/adjustment/MissingApproximations.h"
 #include "planar/adjustment/PlanAdjustment.h"
 #include "planar/PlanComputations.h"
 #include "planar/network/PlanNetwork.h"
@@ -30,7 +33,14 @@ std::vector<CPlanTask*> TasksInRange(CSurveyObject& object, int32_t first, int32
 
 }  // namespace
 
-int AdjustPlanTasks(CSurveyObject& object, int32_t first, int32_t last, CPrompt& prompt, CReportSink& report) {
+CAdjustOptions AdjustOptionsFromProfile(const CProfile& profile) {
+    CAdjustOptions options;
+    options.m_bIterate = profile.GetInt(profile::kIterateAdjustment) != 0;
+    return options;
+}
+
+int AdjustPlanTasks(CSurveyObject& object, int32_t first, int32_t last, CPrompt& prompt, CReportSink& report,
+                    const CAdjustOptions& options) {
     const std::vector<CPlanTask*> tasks = TasksInRange(object, first, last);
     for (const CPlanTask* task : tasks) {
         if ((task->m_nStatus & 1) != 0) continue;
@@ -43,16 +53,18 @@ int AdjustPlanTasks(CSurveyObject& object, int32_t first, int32_t last, CPrompt&
     double mu = kInitialUnitWeightError;
     CAdjustmentFailure failure;
     EAdjustResult result = EAdjustResult::OutOfMemory;
+    CIterationSummary iterations;
     try {
         network = BuildPlanNetwork(object, first, last, nullptr);
         if (!network) return -1;
-        result = network->Adjust(mu, &failure);
+        result = options.m_bIterate ? AdjustIterated(*network, mu, iterations, &failure) : network->Adjust(mu, &failure);
     } catch (const std::bad_alloc&) {
         failure.m_strReason = kAdjustOutOfMemory;
     }
     if (result != EAdjustResult::Done) {
         // Nothing is written: the catalogue keeps its coordinates and the tasks their status.
         network.reset();
+        if (result == EAdjustResult::NotDeterminable) ExplainMissingApproximations(object, first, last, failure);
         prompt.Inform(failure.m_strReason, kAdjustResultCaption, EPromptIcon::Warning);
         return -1;
     }
@@ -69,6 +81,7 @@ int AdjustPlanTasks(CSurveyObject& object, int32_t first, int32_t last, CPrompt&
     if (statements != 0) {
         report.Clear();
         WriteRunHead(report, object, first, last);
+        if (options.m_bIterate) WriteIterationNote(report, iterations.m_nSteps, iterations.m_dLastCorrection);
         if (statements & kCoordinateStatement) {
             WriteCoordinateStatement(*network, report, object.m_Settings);
             report.AddText("");

@@ -19,6 +19,11 @@ inline constexpr uint16_t kMeasurementStatement = 4;
 // "Объект: %s", then "\nЗадача %d" + ": " + name for each existing task first..last, with the
 // empty texts around them.
 void WriteRunHead(CReportSink& report, const CSurveyObject& object, int32_t first, int32_t last);
+// After the run head of an iterated adjustment: the steps that ran and the largest coordinate
+// correction of the last one (metres, shown in millimetres), after an empty line.
+inline constexpr const char* kIterationNote =
+    "\nИтерационное уравнивание: шагов %d, наибольшая поправка последнего шага %.3f мм";
+void WriteIterationNote(CReportSink& report, int steps, double lastCorrection);
 void WriteCoordinateStatement(const CPlanNetwork& network, CReportSink& report,
                               const CObjectSettings& settings);
 void WritePrecisionStatement(const CPrecisionEstimate& estimate, CReportSink& report);
