@@ -4,6 +4,7 @@
 // points). They write into the catalogue and report through the prompt.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class CPlanNetwork;
@@ -29,6 +30,7 @@ long ComputeApproximateCoordinates(CSurveyObject& object, int32_t first, int32_t
 long ComputeInsertion(CSurveyObject& object, int32_t first, int32_t last, CPrompt& prompt);
 
 class CReportSink;
+struct CNetworkDiagnostics;
 
 inline constexpr const char* kAdjustWarningCaption = "Предупреждение";
 inline constexpr const char* kApproximateMissing =
@@ -38,6 +40,10 @@ inline constexpr const char* kUnitWeightErrorText = "Ошибка единицы
 
 // "Уравнивание" of the tasks first..last: 0 done, -1 cancelled, nothing to adjust, or a
 // network that cannot be determined or that does not fit in memory (the user is told why with
-// a warning; nothing is written and no status changes).
+// a warning; nothing is written and no status changes). onDiagnostics, when given, receives
+// the diagnostics of the adjusted network while the network lives (the rows point into it);
+// it is not called when the adjustment did not take place or the diagnostics could not be
+// computed.
 int AdjustPlanTasks(CSurveyObject& object, int32_t first, int32_t last, CPrompt& prompt,
-                    CReportSink& report);
+                    CReportSink& report,
+                    const std::function<void(const CNetworkDiagnostics&)>& onDiagnostics = {});
