@@ -15,7 +15,8 @@
 namespace {
 
 // Observations whose entries of Q are asked for at once: the requests of a big network are
-// made in slices, so the memory of the positions stays small whatever the network's size.
+// made in slices, so the memory of the observations and positions stays small whatever the
+// network's size.
 constexpr size_t kObservationsPerRequest = 4096;
 
 void CheckLevel(double level) {
@@ -86,6 +87,75 @@ void TestGlobally(CNetworkDiagnostics& diagnostics, const CPlanNetwork& network,
     test.m_bAccepted = test.m_dStatistic >= *test.m_dLowerBound && test.m_dStatistic <= *test.m_dUpperBound;
 }
 
+// The entries of Q at the given positions, from the solver of the cofactor system (none when
+// the network has no unknown), and mu.
+struct CCofactorReader {
+    explicit CCofactorReader(const CCofactorSystem& cofactors)
+        : m_pSolver(cofactors.m_System.m_pSolver.get()), m_dMu(cofactors.m_dMu) {}
+    std::vector<double> Entries(const std::vector<std::pair<int, int>>& positions) const {
+        return positions.empty() || !m_pSolver ? std::vector<double>() : m_pSolver->InverseEntries(positions);
+    }
+    const CNormalSolver* m_pSolver;
+    double m_dMu;
+};
+
+// The standard and confidence ellipse of every determined point, from its 2 x 2 block of Q.
+void AddEllipses(const CPlanNetwork& network, const CCofactorReader& cofactors, CNetworkDiagnostics& diagnostics) {
+    const double mu = cofactors.m_dMu;
+    std::vector<std::pair<int, int>> positions;
+    std::vector<const CNetPoint*> determined;
+    for (const CNetPoint* point : network.Points()) {
+        const int i = point->m_nUnknown;
+        if (i < 0) continue;
+        determined.push_back(point);
+        positions.emplace_back(2 * i, 2 * i);
+        positions.emplace_back(2 * i, 2 * i + 1);
+        positions.emplace_back(2 * i + 1, 2 * i + 1);
+    }
+    const std::vector<double> blocks = cofactors.Entries(positions);
+    diagnostics.m_Ellipses.reserve(determined.size());
+    for (size_t k = 0; k < determined.size(); ++k) {
+        const double qxx = blocks[3 * k];
+        const double qxy = blocks[3 * k + 1];
+        const double qyy = blocks[3 * k + 2];
+        const CEllipseAxes axes = EllipseAxes(qxx, qxy, qyy);
+        CPointEllipse ellipse;
+        ellipse.m_pPoint = determined[k];
+        ellipse.m_dMx = mu * std::sqrt(std::fabs(qxx));
+        ellipse.m_dMy = mu * std::sqrt(std::fabs(qyy));
+        ellipse.m_dM = mu * std::sqrt(std::fabs(qxx + qyy));
+        ellipse.m_dA = mu * axes.m_dMajor;
+        ellipse.m_dB = mu * axes.m_dMinor;
+        ellipse.m_dTheta = axes.m_dTheta;
+        ellipse.m_dConfidenceA = diagnostics.m_dConfidenceScale * ellipse.m_dA;
+        ellipse.m_dConfidenceB = diagnostics.m_dConfidenceScale * ellipse.m_dB;
+        diagnostics.m_Ellipses.push_back(ellipse);
+    }
+}
+
+// Every observation in slices: the entries of Q of a slice are asked for at once.
+void AddObservations(const CPlanNetwork& network, const CCofactorReader& cofactors, CNetworkDiagnostics& diagnostics) {
+    diagnostics.m_Observations.reserve(CountObservations(network));
+    std::vector<std::pair<int, int>> positions;
+    std::vector<CNamedObservation> slice;
+    slice.reserve(kObservationsPerRequest);
+    auto diagnoseSlice = [&]() {
+        positions.clear();
+        for (const CNamedObservation& named : slice) AppendPositions(named.m_Linear, positions);
+        const std::vector<double> q = cofactors.Entries(positions);
+        const double* next = q.data();
+        for (const CNamedObservation& named : slice)
+            diagnostics.m_Observations.push_back(
+                Diagnose(named, QuadraticForm(named.m_Linear, next), cofactors.m_dMu, diagnostics));
+        slice.clear();
+    };
+    ForEachNamedObservation(network, [&](const CNamedObservation& named) {
+        slice.push_back(named);
+        if (slice.size() == kObservationsPerRequest) diagnoseSlice();
+    });
+    diagnoseSlice();
+}
+
 }  // namespace
 
 CDiagnosticLevels DiagnosticLevels(const CObjectSettings& settings) {
@@ -108,56 +178,9 @@ CNetworkDiagnostics ComputeDiagnostics(const CPlanNetwork& network, const CCofac
     diagnostics.m_dCriticalW = NormalQuantile(1.0 - 0.5 * levels.m_dSignificance);
     diagnostics.m_dNonCentrality = diagnostics.m_dCriticalW + NormalQuantile(levels.m_dPower);
     diagnostics.m_dConfidenceScale = ConfidenceScale(levels.m_dConfidence);
-    const double mu = cofactors.m_dMu;
-    const CNormalSolver* solver = cofactors.m_System.m_pSolver.get();
-    auto inverseEntries = [&](const std::vector<std::pair<int, int>>& positions) {
-        return positions.empty() || !solver ? std::vector<double>() : solver->InverseEntries(positions);
-    };
-
-    std::vector<std::pair<int, int>> positions;
-    std::vector<const CNetPoint*> determined;
-    for (const CNetPoint* point : network.Points()) {
-        const int i = point->m_nUnknown;
-        if (i < 0) continue;
-        determined.push_back(point);
-        positions.emplace_back(2 * i, 2 * i);
-        positions.emplace_back(2 * i, 2 * i + 1);
-        positions.emplace_back(2 * i + 1, 2 * i + 1);
-    }
-    const std::vector<double> blocks = inverseEntries(positions);
-    diagnostics.m_Ellipses.reserve(determined.size());
-    for (size_t k = 0; k < determined.size(); ++k) {
-        const double qxx = blocks[3 * k];
-        const double qxy = blocks[3 * k + 1];
-        const double qyy = blocks[3 * k + 2];
-        const CEllipseAxes axes = EllipseAxes(qxx, qxy, qyy);
-        CPointEllipse ellipse;
-        ellipse.m_pPoint = determined[k];
-        ellipse.m_dMx = mu * std::sqrt(std::fabs(qxx));
-        ellipse.m_dMy = mu * std::sqrt(std::fabs(qyy));
-        ellipse.m_dM = mu * std::sqrt(std::fabs(qxx + qyy));
-        ellipse.m_dA = mu * axes.m_dMajor;
-        ellipse.m_dB = mu * axes.m_dMinor;
-        ellipse.m_dTheta = axes.m_dTheta;
-        ellipse.m_dConfidenceA = diagnostics.m_dConfidenceScale * ellipse.m_dA;
-        ellipse.m_dConfidenceB = diagnostics.m_dConfidenceScale * ellipse.m_dB;
-        diagnostics.m_Ellipses.push_back(ellipse);
-    }
-
-    const std::vector<CNamedObservation> observations = ListObservations(network);
-    diagnostics.m_Observations.reserve(observations.size());
-    for (size_t first = 0; first < observations.size(); first += kObservationsPerRequest) {
-        const size_t last = std::min(observations.size(), first + kObservationsPerRequest);
-        positions.clear();
-        for (size_t k = first; k < last; ++k) AppendPositions(observations[k].m_Linear, positions);
-        const std::vector<double> q = inverseEntries(positions);
-        const double* next = q.data();
-        for (size_t k = first; k < last; ++k) {
-            const double aqa = QuadraticForm(observations[k].m_Linear, next);
-            diagnostics.m_Observations.push_back(Diagnose(observations[k], aqa, mu, diagnostics));
-        }
-    }
-
+    const CCofactorReader cofactorsOf(cofactors);
+    AddEllipses(network, cofactorsOf, diagnostics);
+    AddObservations(network, cofactorsOf, diagnostics);
     double largest = -1.0;
     for (size_t k = 0; k < diagnostics.m_Observations.size(); ++k) {
         const std::optional<double>& w = diagnostics.m_Observations[k].m_dW;
@@ -166,7 +189,7 @@ CNetworkDiagnostics ComputeDiagnostics(const CPlanNetwork& network, const CCofac
             diagnostics.m_nLargestW = k;
         }
     }
-    TestGlobally(diagnostics, network, mu);
+    TestGlobally(diagnostics, network, cofactors.m_dMu);
     return diagnostics;
 }
 

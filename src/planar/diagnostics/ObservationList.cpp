@@ -1,5 +1,8 @@
 #include "planar/diagnostics/ObservationList.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "core/angles/AngleConstants.h"
 #include "planar/adjustment/NormalSystem.h"
 #include "planar/network/PlanNetwork.h"
@@ -8,9 +11,9 @@ namespace {
 
 // The angles of a station, paired with the linearisations the adjustment makes of them: the
 // same pairs in the same order.
-void AppendStationAngles(const CPlanNetwork& network, const CNetStation& station,
-                         std::vector<CNamedObservation>& list) {
-    std::vector<CLinearObservation> linear;
+void VisitStationAngles(const CPlanNetwork& network, const CNetStation& station,
+                        std::vector<CLinearObservation>& linear, const std::function<void(const CNamedObservation&)>& visit) {
+    linear.clear();
     AppendStationObservations(network, station, linear);
     const std::vector<CNetDirection>& directions = station.m_Directions;
     const size_t count = directions.size();
@@ -25,16 +28,20 @@ void AppendStationAngles(const CPlanNetwork& network, const CNetStation& station
         entry.m_dMeasured = fore.m_dValue - back.m_dValue;
         if (entry.m_dMeasured < 0) entry.m_dMeasured += angle::kFullTurn;
         entry.m_Linear = linear[j - 1];
-        list.push_back(entry);
+        visit(entry);
     }
+}
+
+uint32_t MeasuredFlag(EObservationKind kind) {
+    return kind == EObservationKind::Azimuth ? CNetSide::kAzimuthMeasured : CNetSide::kDistanceMeasured;
 }
 
 // The direction angle or the distance of a side (the adjustment forms the direction angle
 // first, then the distance).
-void AppendSideMeasurement(const CNetSide& side, EObservationKind kind, std::vector<CNamedObservation>& list) {
-    const uint32_t flag = kind == EObservationKind::Azimuth ? CNetSide::kAzimuthMeasured : CNetSide::kDistanceMeasured;
-    if (!side.Has(flag)) return;
-    std::vector<CLinearObservation> linear;
+void VisitSideMeasurement(const CNetSide& side, EObservationKind kind, std::vector<CLinearObservation>& linear,
+                          const std::function<void(const CNamedObservation&)>& visit) {
+    if (!side.Has(MeasuredFlag(kind))) return;
+    linear.clear();
     AppendSideObservations(side, linear);
     CNamedObservation entry;
     entry.m_eKind = kind;
@@ -42,15 +49,25 @@ void AppendSideMeasurement(const CNetSide& side, EObservationKind kind, std::vec
     entry.m_pTo = side.m_pSecond;
     entry.m_dMeasured = kind == EObservationKind::Azimuth ? side.AzimuthFrom(side.m_pFirst) : side.m_dDistance;
     entry.m_Linear = kind == EObservationKind::Azimuth ? linear.front() : linear.back();
-    list.push_back(entry);
+    visit(entry);
 }
 
 }  // namespace
 
-std::vector<CNamedObservation> ListObservations(const CPlanNetwork& network) {
-    std::vector<CNamedObservation> list;
-    for (const auto& station : network.Stations()) AppendStationAngles(network, *station, list);
-    for (const CNetSide* side : network.Sides()) AppendSideMeasurement(*side, EObservationKind::Azimuth, list);
-    for (const CNetSide* side : network.Sides()) AppendSideMeasurement(*side, EObservationKind::Distance, list);
-    return list;
+void ForEachNamedObservation(const CPlanNetwork& network, const std::function<void(const CNamedObservation&)>& visit) {
+    std::vector<CLinearObservation> linear;  // reused: one allocation for the whole walk
+    for (const auto& station : network.Stations()) VisitStationAngles(network, *station, linear, visit);
+    for (const CNetSide* side : network.Sides()) VisitSideMeasurement(*side, EObservationKind::Azimuth, linear, visit);
+    for (const CNetSide* side : network.Sides()) VisitSideMeasurement(*side, EObservationKind::Distance, linear, visit);
+}
+
+size_t CountObservations(const CPlanNetwork& network) {
+    size_t count = 0;
+    for (const auto& station : network.Stations()) {
+        const size_t k = station->m_Directions.size();
+        count += k < 2 ? 0 : k == 2 ? 1 : k;
+    }
+    for (const CNetSide* side : network.Sides())
+        count += static_cast<size_t>(side->Has(CNetSide::kAzimuthMeasured)) + side->Has(CNetSide::kDistanceMeasured);
+    return count;
 }

@@ -5,7 +5,8 @@
 // pairs, then the closing pair), then the direction angles and then the distances of the sides
 // (table order).
 
-#include <vector>
+#include <cstddef>
+#include <functional>
 
 #include "planar/adjustment/PlanAdjustment.h"
 #include "planar/diagnostics/NetworkDiagnostics.h"
@@ -22,4 +23,8 @@ struct CNamedObservation {
     CLinearObservation m_Linear;         // the same observation as the adjustment forms it
 };
 
-std::vector<CNamedObservation> ListObservations(const CPlanNetwork& network);
+// Hands every observation to visit in that order; nothing is kept, so a big network costs no
+// list of its observations.
+void ForEachNamedObservation(const CPlanNetwork& network, const std::function<void(const CNamedObservation&)>& visit);
+// How many observations ForEachNamedObservation hands out.
+size_t CountObservations(const CPlanNetwork& network);
