@@ -4,6 +4,7 @@
 // points). They write into the catalogue and report through the prompt.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class CPlanNetwork;
@@ -30,6 +31,7 @@ long ComputeInsertion(CSurveyObject& object, int32_t first, int32_t last, CPromp
 
 class CReportSink;
 class CProfile;
+struct CNetworkDiagnostics;
 
 inline constexpr const char* kAdjustWarningCaption = "Предупреждение";
 inline constexpr const char* kApproximateMissing =
@@ -41,6 +43,10 @@ inline constexpr const char* kUnitWeightErrorText = "Ошибка единицы
 // corrections vanish (the run head then tells how many steps ran).
 struct CAdjustOptions {
     bool m_bIterate = false;
+    // When given, receives the diagnostics of the adjusted network while the network lives (the
+    // rows point into it); not called when the adjustment did not take place or the
+    // diagnostics could not be computed.
+    std::function<void(const CNetworkDiagnostics&)> m_OnDiagnostics;
 };
 // The options the settings store chooses ("Iterate Adjustment").
 CAdjustOptions AdjustOptionsFromProfile(const CProfile& profile);

@@ -39,6 +39,9 @@ constexpr CProfileDefault kDefaults[] = {
     {profile::kWndHeight, 0},
     {profile::kSplitH, 200},
     {profile::kSplitV, 260},
+    {profile::kTestSignificance, 5000},
+    {profile::kTestPower, 80000},
+    {profile::kEllipseConfidence, 95000},
 };
 
 // Indexed by EStandardError.

@@ -67,6 +67,9 @@ inline constexpr const char* kWndWidth = "Wnd Width";
 inline constexpr const char* kWndHeight = "Wnd Height";
 inline constexpr const char* kSplitH = "Split H";
 inline constexpr const char* kSplitV = "Split V";
+inline constexpr const char* kTestSignificance = "Test Significance";
+inline constexpr const char* kTestPower = "Test Power";
+inline constexpr const char* kEllipseConfidence = "Ellipse Confidence";
 }  // namespace profile
 
 // Indices of LoadStandardError / SaveStandardError, in the store's order.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@
 #include "model/settings/Profile.h"
 #include "planar/adjustment/IteratedAdjustment.h"
 #include "planar/adjustment/MissingApproximations.h"
+#include "planar/adjustment/NormalSystem.h"
 #include "planar/adjustment/PlanAdjustment.h"
+#include "planar/diagnostics/NetworkDiagnostics.h"
 #include "planar/PlanComputations.h"
 #include "planar/network/PlanNetwork.h"
 #include "planar/adjustment/PlanResults.h"
@@ -78,6 +81,17 @@ int AdjustPlanTasks(CSurveyObject& object, int32_t first, int32_t last, CPrompt&
     prompt.Inform(Format(kUnitWeightErrorText, mu), kAdjustResultCaption, EPromptIcon::Information);
 
     const uint16_t statements = object.m_PlanTasks.m_nStatements;
+    // The precision and the diagnostics share one factorisation of N at the adjusted
+    // coordinates. What cannot be estimated (memory) leaves its statement out.
+    const bool wantPrecision = (statements & kPrecisionStatement) != 0;
+    const bool wantDiagnostics = (statements & kDiagnosticStatement) != 0 || static_cast<bool>(options.m_OnDiagnostics);
+    std::optional<CPrecisionEstimate> precision;
+    std::optional<CNetworkDiagnostics> diagnostics;
+    if (wantPrecision || wantDiagnostics)
+        WithCofactorSystem(*network, nullptr, [&](const CCofactorSystem& cofactors) {
+            if (wantPrecision) precision = EstimatePrecision(*network, cofactors);
+            if (wantDiagnostics) diagnostics = ComputeDiagnostics(*network, cofactors, DiagnosticLevels(object.m_Settings));
+        });
     if (statements != 0) {
         report.Clear();
         WriteRunHead(report, object, first, last);
@@ -87,18 +101,21 @@ int AdjustPlanTasks(CSurveyObject& object, int32_t first, int32_t last, CPrompt&
             report.AddText("");
         }
         if (statements & kPrecisionStatement) {
-            // A precision that cannot be estimated (memory) leaves its statement out.
-            CPrecisionEstimate estimate;
-            if (EstimatePrecision(*network, estimate)) WritePrecisionStatement(estimate, report);
+            if (precision) WritePrecisionStatement(*precision, report);
             report.AddText("");
         }
         if (statements & kMeasurementStatement) {
             WriteMeasurementStatement(*network, report, object.m_Settings);
             report.AddText("");
         }
+        if (statements & kDiagnosticStatement) {
+            if (diagnostics) WriteDiagnosticStatement(*diagnostics, report, object.m_Settings);
+            report.AddText("");
+        }
         report.Refresh();
         report.Show();
     }
+    if (options.m_OnDiagnostics && diagnostics) options.m_OnDiagnostics(*diagnostics);
 
     network.reset();
     RecomputeFieldSurveys(object);

@@ -1,7 +1,8 @@
 #pragma once
 // The statements of a planar adjustment, written line by line into a report sink: the run head,
-// "Ведомость уравненных координат", "Ведомость оценки точности" and "Ведомость уравненных
-// измерений". Every box line has the width of its rule, whatever the script of the names.
+// "Ведомость уравненных координат", "Ведомость оценки точности", "Ведомость уравненных
+// измерений" and "Ведомость статистического анализа уравнивания". Every box line has the
+// width of its rule, whatever the script of the names.
 
 #include <cstdint>
 
@@ -9,12 +10,14 @@ class CObjectSettings;
 class CPlanNetwork;
 class CReportSink;
 class CSurveyObject;
+struct CNetworkDiagnostics;
 struct CPrecisionEstimate;
 
 // Statement selection bits (kept with the planar task list).
 inline constexpr uint16_t kPrecisionStatement = 1;
 inline constexpr uint16_t kCoordinateStatement = 2;
 inline constexpr uint16_t kMeasurementStatement = 4;
+inline constexpr uint16_t kDiagnosticStatement = 8;
 
 // "Объект: %s", then "\nЗадача %d" + ": " + name for each existing task first..last, with the
 // empty texts around them.
@@ -29,3 +32,6 @@ void WriteCoordinateStatement(const CPlanNetwork& network, CReportSink& report,
 void WritePrecisionStatement(const CPrecisionEstimate& estimate, CReportSink& report);
 void WriteMeasurementStatement(const CPlanNetwork& network, CReportSink& report,
                                const CObjectSettings& settings);
+// The global test, the error ellipses and the residual statistics of every observation.
+void WriteDiagnosticStatement(const CNetworkDiagnostics& diagnostics, CReportSink& report,
+                              const CObjectSettings& settings);
