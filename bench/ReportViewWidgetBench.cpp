@@ -8,23 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "core/Prompt.h"
 #include "core/text/Format.h"
 #include "report/ReportSink.h"
+#include "ui/QtPrompt.h"
 #include "ui/report/ReportDlg.h"
 #include "ui/report/ReportView.h"
 
 namespace {
 constexpr int kLines = 100000;
-
-// Nothing is saved or printed here, so nothing is ever asked.
-class CSilentPrompt : public CPrompt {
-public:
-    EPromptAnswer Ask(const std::string&, const std::string&, EPromptButtons, EPromptIcon) override {
-        return EPromptAnswer::Ok;
-    }
-    void Inform(const std::string&, const std::string&, EPromptIcon) override {}
-};
 
 // Rows of a catalogue statement, made once: the benchmark times the window, not Format.
 const std::vector<std::string>& StatementRows() {
@@ -40,7 +31,7 @@ const std::vector<std::string>& StatementRows() {
 }
 
 void BM_AddStatement(benchmark::State& state) {
-    CSilentPrompt prompt;
+    CQtPrompt prompt;  // nothing is saved or printed here, so it never speaks
     CReportDlg dialog(prompt);
     const std::vector<std::string>& rows = StatementRows();
     for (auto _ : state) {
@@ -55,7 +46,7 @@ void BM_AddStatement(benchmark::State& state) {
 BENCHMARK(BM_AddStatement)->Unit(benchmark::kMillisecond);
 
 void BM_RepaintAfterPageDown(benchmark::State& state) {
-    CSilentPrompt prompt;
+    CQtPrompt prompt;  // nothing is saved or printed here, so it never speaks
     CReportDlg dialog(prompt);
     dialog.resize(1000, 800);
     CReportSink& sink = dialog.Sink();

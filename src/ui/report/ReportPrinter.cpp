@@ -7,16 +7,10 @@
 
 #include "report/ReportPages.h"
 #include "ui/QtText.h"
-#include "ui/report/ReportFont.h"
+#include "ui/report/ReportType.h"
 
 namespace {
 
-// One printed line: a line feed kept inside a quoted report line is a blank, as on screen.
-QString PrintedText(const std::string& line) {
-    QString text = ToQt(line);
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text;
-}
 
 // The scale that brings the widest line within the page width (1 when all fit).
 qreal FitWidthScale(const std::vector<std::string>& lines, const QFontMetricsF& metrics, qreal pageWidth) {
@@ -32,7 +26,7 @@ qreal FitWidthScale(const std::vector<std::string>& lines, const QFontMetricsF& 
         }
     }
     if (lines.empty()) return 1.0;
-    const qreal width = metrics.horizontalAdvance(PrintedText(lines[widest]));
+    const qreal width = metrics.horizontalAdvance(ReportLineText(lines[widest]));
     return width > pageWidth ? pageWidth / width : 1.0;
 }
 
@@ -57,7 +51,7 @@ bool PrintReportLines(const std::vector<std::string>& lines, QPagedPaintDevice& 
         if (page > 0) device.newPage();
         qreal y = metrics.ascent();
         for (int line = pages.FirstLine(page); line < pages.EndLine(page); ++line, y += lineHeight)
-            painter.drawText(QPointF(0, y), PrintedText(lines[static_cast<size_t>(line)]));
+            painter.drawText(QPointF(0, y), ReportLineText(lines[static_cast<size_t>(line)]));
         const QString footer = ToQt(ReportPageFooter(page + 1, pages.PageCount()));
         painter.drawText(QRectF(0, height - lineHeight, width, lineHeight), Qt::AlignHCenter | Qt::AlignBottom, footer);
     }

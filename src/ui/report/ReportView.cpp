@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "ui/QtText.h"
-#include "ui/report/ReportFont.h"
+#include "ui/report/ReportType.h"
 
 namespace {
 
@@ -28,12 +28,6 @@ std::optional<EReportKey> NavigationKey(int key) {
     }
 }
 
-// A line feed kept inside a quoted piece is shown as a blank: each piece is one screen line.
-QString ScreenText(const std::string& line) {
-    QString text = ToQt(line);
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text;
-}
 
 }  // namespace
 
@@ -114,7 +108,7 @@ void CReportView::paintEvent(QPaintEvent*) {
         const bool selected = m_Selection.Contains(line);
         if (selected) painter.fillRect(QRect(0, y, area.width(), m_nLineHeight), highlight);
         painter.setPen(selected ? highlightedText : QColor(Qt::black));
-        painter.drawText(kLeftMargin, y + m_nAscent, ScreenText(Lines()[static_cast<size_t>(line)]));
+        painter.drawText(kLeftMargin, y + m_nAscent, ReportLineText(Lines()[static_cast<size_t>(line)]));
     }
 }
 
