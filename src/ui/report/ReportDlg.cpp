@@ -38,6 +38,8 @@ CReportDlg::CReportDlg(CPrompt& prompt, QWidget* parent)
       m_pClose(MakeButton(ToQt(kReportClose), this)), m_pSink(std::make_unique<CReportDlgSink>(*this)) {
     setWindowTitle(ToQt(kReportCaption));
     setModal(false);
+    // A report left open must not keep the program running once the main window has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     m_pView->setContextMenuPolicy(Qt::ActionsContextMenu);
     AddCommand(kReportSave, &CReportDlg::SaveReport);
