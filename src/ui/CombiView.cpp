@@ -26,16 +26,6 @@ void CCombiView::Reset() {
     m_nNodeKey = 0;
 }
 
-void CCombiView::SetReportSink(CReportSink* report) {
-    m_Ports.m_pReport = report;
-    if (m_pObject && m_pContext) {
-        const uint32_t key = m_nNodeKey;
-        CSurveyObject* object = m_pObject;
-        Reset();
-        ShowNode(*object, key);
-    }
-}
-
 void CCombiView::ShowNode(CSurveyObject& object, uint32_t key) {
     m_pTable.reset();  // saves its column widths under its node type
     if (m_pObject != &object || !m_pContext) {

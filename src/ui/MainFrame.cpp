@@ -17,12 +17,12 @@
 #include "frame/WindowPlacement.h"
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
-#include "report/ReportText.h"
 #include "ui/CombiView.h"
 #include "ui/FileDialogs.h"
 #include "ui/LeftView.h"
 #include "ui/QtText.h"
 #include "ui/ToolIcons.h"
+#include "ui/report/ReportDlg.h"
 #include "ui/scheme/SchemeWidget.h"
 
 namespace {
@@ -52,8 +52,7 @@ CMainFrame::CMainFrame(CProfile& profile, QWidget* parent)
       m_Profile(profile),
       m_Prompt(this),
       m_Progress(this),
-      m_pOwnReport(std::make_unique<CReportText>()),
-      m_pReport(m_pOwnReport.get()),
+      m_pReportDlg(std::make_unique<CReportDlg>(m_Prompt)),
       m_pDocument(std::make_unique<CProjectDocument>(profile, m_Prompt)),
       m_pFileDialogs(std::make_unique<CFileDialogs>()) {
     setAcceptDrops(true);
@@ -203,7 +202,7 @@ void CMainFrame::CreatePanes() {
     CContentPorts ports;
     ports.m_pProfile = &m_Profile;
     ports.m_pPrompt = &m_Prompt;
-    ports.m_pReport = m_pReport;
+    ports.m_pReport = &m_pReportDlg->Sink();
     ports.m_pOutline = m_pTree;
     ports.m_pProgress = &m_Progress;
     m_pContent = new CCombiView(ports, this);
@@ -226,11 +225,6 @@ void CMainFrame::CreatePanes() {
 
     connect(m_pTree, &CLeftView::NodeSelected, this, &CMainFrame::ShowNode);
     connect(m_pContent, &CCombiView::ProjectChanged, this, &CMainFrame::OnProjectChanged);
-}
-
-void CMainFrame::SetReportSink(CReportSink* report) {
-    m_pReport = report ? report : m_pOwnReport.get();
-    m_pContent->SetReportSink(m_pReport);
 }
 
 void CMainFrame::RestorePlacement() {
@@ -266,6 +260,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     }
     SavePlacement();
     m_Recent.Save(m_Profile);
+    m_pReportDlg->hide();
     event->accept();
 }
 

@@ -22,7 +22,7 @@ class CFileDialogs;
 class CLeftView;
 class CProfile;
 class CProjectDocument;
-class CReportSink;
+class CReportDlg;
 class CSchemeWidget;
 
 class CMainFrame : public QMainWindow {
@@ -59,8 +59,8 @@ public:
     CQtPrompt& Prompt() { return m_Prompt; }
     const CRecentFiles& RecentFiles() const { return m_Recent; }
     void SetFileDialogs(std::unique_ptr<CFileDialogs> dialogs);
-    // Where computations write their statements (the report window).
-    void SetReportSink(CReportSink* report);
+    // The report window the computations write their statements to.
+    CReportDlg& ReportDialog() { return *m_pReportDlg; }
     // Refreshes the enabling and ticks of every command.
     void UpdateCommandStates();
     // Writes the placement and the splits into the settings store.
@@ -98,8 +98,7 @@ private:
     CProfile& m_Profile;
     CQtPrompt m_Prompt;
     CQtProgress m_Progress;
-    std::unique_ptr<CReportSink> m_pOwnReport;
-    CReportSink* m_pReport;
+    std::unique_ptr<CReportDlg> m_pReportDlg;
     std::unique_ptr<CProjectDocument> m_pDocument;
     std::unique_ptr<CFileDialogs> m_pFileDialogs;
     CRecentFiles m_Recent;

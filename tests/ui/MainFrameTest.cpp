@@ -24,6 +24,8 @@
 #include "ui/LeftView.h"
 #include "ui/MainFrame.h"
 #include "ui/MergeGroupsDialog.h"
+#include "ui/report/ReportDlg.h"
+#include "ui/report/ReportView.h"
 
 namespace {
 
@@ -201,4 +203,19 @@ TEST_F(MainFrameTest, TheTreeFollowsTheTablesWithoutBeingBuiltAgain) {
     EXPECT_EQ(tree.ItemOf(kDemoTask), nullptr);
     EXPECT_EQ(tree.ItemOf(kDemoStation), nullptr);
     EXPECT_EQ(tree.ItemOf(kNodePointCatalog), catalog);  // the rest is the same tree
+}
+
+TEST_F(MainFrameTest, AComputationWritesItsStatementsIntoTheReportWindow) {
+    ASSERT_TRUE(m_Frame.OpenProject(kDemo));
+    m_eAnswer = EPromptAnswer::Yes;  // "Продолжить расчет?"
+    ASSERT_TRUE(m_Frame.SelectNode(kNodeHeightTasks));
+    m_Frame.Content()->GetTable()->SelectOnly(0);
+    m_Frame.UpdateCommandStates();
+    ASSERT_TRUE(m_Frame.Action(kCmdHeightAdjust)->isEnabled());
+    m_Frame.RunCommand(kCmdHeightAdjust);
+    const std::vector<std::string>& lines = m_Frame.ReportDialog().View().Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "Объект: Учебный участок «Заречье»");
+    EXPECT_TRUE(m_Frame.ReportDialog().isVisible());
+    EXPECT_TRUE(m_Frame.isWindowModified());  // the adjusted heights are in the catalogue
 }
