@@ -3,6 +3,8 @@
 // Targets: adding < 0.5 s, one repaint < 10 ms (only the visible lines are drawn).
 #include <benchmark/benchmark.h>
 
+#include "support/OffscreenBenchmarkMain.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <string>
@@ -68,12 +70,4 @@ BENCHMARK(BM_RepaintAfterPageDown)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }
