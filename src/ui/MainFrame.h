@@ -61,6 +61,8 @@ public:
     void SetFileDialogs(std::unique_ptr<CFileDialogs> dialogs);
     // The report window the computations write their statements to.
     CReportDlg& ReportDialog() { return *m_pReportDlg; }
+    // Whether the window carries the command out (the others are shown greyed).
+    static bool Handles(int id);
     // Refreshes the enabling and ticks of every command.
     void UpdateCommandStates();
     // Writes the placement and the splits into the settings store.

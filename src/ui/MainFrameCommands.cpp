@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QToolBar>
+#include <set>
 
 #include "document/ProjectDocument.h"
 #include "frame/CommandState.h"
@@ -197,16 +198,24 @@ void CMainFrame::OnProjectChanged() {
     UpdateCommandStates();
 }
 
+bool CMainFrame::Handles(int id) {
+    static const std::set<int> own = {kCmdNew, kCmdOpen, kCmdSave, kCmdSaveAs, kCmdMerge, kCmdCharacteristics,
+                                      kCmdExit, kCmdGoUp, kCmdAbout, kCmdFitObject, kCmdZoomTool, kCmdPanTool,
+                                      kCmdToolBar, kCmdStatusBar, kCmdSecondsFormat, kCmdAzimuthInput,
+                                      kCmdUndoPage, kCmdShowChanges, kCmdJournalLayout};
+    return own.count(id) != 0 || TableCommandOf(id).has_value();
+}
+
 void CMainFrame::UpdateCommandStates() {
     for (const auto& [id, action] : m_Actions) {
         const CCommandState state = ContentCommandState(id, m_pContent->GetState(id));
-        action->setEnabled(state.m_bEnabled);
+        // A command the window cannot carry out yet is shown greyed rather than doing nothing.
+        action->setEnabled(state.m_bEnabled && Handles(id));
         if (action->isCheckable() && id != kCmdToolBar && id != kCmdStatusBar) action->setChecked(state.m_bChecked);
     }
     const ESchemeCursor tool = m_pContent->Scheme()->GetToolCursor();
     Action(kCmdZoomTool)->setChecked(tool == ESchemeCursor::Zoom);
     Action(kCmdPanTool)->setChecked(tool == ESchemeCursor::Pan);
-    Action(kCmdSave)->setEnabled(true);
 }
 
 void CMainFrame::RunCommand(int id) {
