@@ -94,7 +94,7 @@ void CMainFrame::CreateActions() {
                        kCmdCalculateInsertion, kCmdPlanAdjust, kCmdAdjustRecursively, kCmdSearchErrors,
                        kCmdHeightCalculate, kCmdHeightAdjust, kCmdSurveyExport, kCmdPerpExport, kCmdSurveyReport,
                        kCmdPerpReport, kCmdAddOrientation, kCmdRoute, kCmdStakeOut, kCmdProjectImport,
-                       kCmdProjectExport, kCmdSecondsFormat, kCmdAzimuthInput};
+                       kCmdProjectExport, kCmdSecondsFormat, kCmdAzimuthInput, kCmdNextPane, kCmdPreviousPane};
     for (const int id : ids) {
         const CFrameCommandText* text = FindFrameCommand(id);
         const QString menuText = ToQt(text->m_szMenuText);

@@ -96,6 +96,8 @@ private:
     // The question before a modified project is closed; false when the user cancels.
     bool MaybeSaveModified();
     QString DocumentFolder() const;
+    // F6 and Shift+F6: the keyboard focus to the next or previous pane (tree, scheme, content).
+    void FocusPane(int step);
 
     CProfile& m_Profile;
     CQtPrompt m_Prompt;

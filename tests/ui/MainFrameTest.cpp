@@ -26,6 +26,7 @@
 #include "ui/MergeGroupsDialog.h"
 #include "ui/report/ReportDlg.h"
 #include "ui/report/ReportView.h"
+#include "ui/scheme/SchemeWidget.h"
 
 namespace {
 
@@ -220,4 +221,15 @@ TEST_F(MainFrameTest, AComputationWritesItsStatementsIntoTheReportWindow) {
     EXPECT_EQ(lines.front(), "Объект: Учебный участок «Заречье»");
     EXPECT_TRUE(m_Frame.ReportDialog().isVisible());
     EXPECT_TRUE(m_Frame.isWindowModified());  // the adjusted heights are in the catalogue
+}
+
+TEST_F(MainFrameTest, F6WalksTheFocusThroughThePanes) {
+    ASSERT_TRUE(m_Frame.OpenProject(kDemo));
+    m_Frame.show();
+    QApplication::setActiveWindow(&m_Frame);
+    m_Frame.Tree()->setFocus();
+    QTest::keyClick(&m_Frame, Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(m_Frame.MapView()));
+    QTest::keyClick(&m_Frame, Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(m_Frame.Tree()));
 }
