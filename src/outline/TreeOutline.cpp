@@ -163,3 +163,13 @@ uint32_t ShownNodeKey(uint32_t selectedKey) {
     default: return selectedKey;
     }
 }
+
+uint32_t RowNodeKey(const CTreeOutline& outline, uint32_t shownKey, int64_t recordId) {
+    const COutlineNode* shown = outline.Find(shownKey);
+    if (!shown || recordId < 0) return 0;
+    const auto element = static_cast<int32_t>(recordId);
+    for (const uint32_t child : shown->m_Children) {
+        if (child == ElementNodeKey(NodeKindOf(child), element, NodeTaskOf(shownKey))) return child;
+    }
+    return 0;
+}

@@ -61,3 +61,8 @@ private:
 // The node a selected key shows: "Съемочные работы" shows the polar survey, and a planar task
 // shows its stations (kind 119 with the task as parent); every other key shows itself.
 uint32_t ShownNodeKey(uint32_t selectedKey);
+
+// The node a row of the shown table opens (a double-click on its row header): the child of the
+// shown node that stands for the row's record, the record's identifier read as the element of
+// the child's kind in the shown node's task. 0 when the row has no node.
+uint32_t RowNodeKey(const CTreeOutline& outline, uint32_t shownKey, int64_t recordId);

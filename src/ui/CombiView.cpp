@@ -5,21 +5,30 @@
 #include "model/settings/Profile.h"
 #include "tables/TableFactory.h"
 #include "ui/scheme/SchemeWidget.h"
+#include "ui/table/TableBox.h"
 
 CCombiView::CCombiView(const CContentPorts& ports, QWidget* parent)
     : QStackedWidget(parent),
       m_Ports(ports),
       m_pScheme(new CSchemeWidget(false, this)),
-      m_pTablePage(new QWidget(this)) {
-    m_pTablePage->setAutoFillBackground(true);
+      m_pTableBox(new CTableBox(this)) {
     addWidget(m_pScheme);
-    addWidget(m_pTablePage);
+    addWidget(m_pTableBox);
+    connect(m_pTableBox, &CTableBox::Edited, this, &CCombiView::ProjectChanged);
+    connect(m_pTableBox, &CTableBox::SelectionChanged, this, &CCombiView::TableSelectionChanged);
+    connect(m_pTableBox, &CTableBox::RowNodeRequested, this, &CCombiView::RowNodeRequested);
 }
 
-CCombiView::~CCombiView() = default;
+CCombiView::~CCombiView() {
+    // The box outlives the model by a moment (children go after the members): it lets go of
+    // the model now, without telling a window that is going away.
+    disconnect(m_pTableBox, nullptr, this, nullptr);
+    m_pTableBox->SetSheet(nullptr, 0);
+}
 
 void CCombiView::Reset() {
     m_pScheme->SetObject(nullptr);
+    m_pTableBox->SetSheet(nullptr, 0);
     m_pTable.reset();
     m_pContext.reset();
     m_pObject = nullptr;
@@ -27,6 +36,7 @@ void CCombiView::Reset() {
 }
 
 void CCombiView::ShowNode(CSurveyObject& object, uint32_t key) {
+    m_pTableBox->SetSheet(nullptr, 0);  // the box lets go of the model before it goes
     m_pTable.reset();  // saves its column widths under its node type
     if (m_pObject != &object || !m_pContext) {
         m_pContext.reset(new CTableContext{object, *m_Ports.m_pProfile, *m_Ports.m_pPrompt, *m_Ports.m_pReport,
@@ -41,7 +51,8 @@ void CCombiView::ShowNode(CSurveyObject& object, uint32_t key) {
         return;
     }
     m_pTable = CreateNodeTable(*m_pContext, key);
-    setCurrentWidget(m_pTablePage);
+    m_pTableBox->SetSheet(m_pTable.get(), NodeKindOf(key));
+    setCurrentWidget(m_pTableBox);
 }
 
 CContentState CCombiView::GetState(int commandId) const {
@@ -71,6 +82,7 @@ bool CCombiView::RunCommand(int id) {
         return true;
     case kCmdJournalLayout:
         if (m_pTable) m_pTable->SetJournalLayout(!m_pTable->IsJournalLayout());
+        m_pTableBox->SheetChanged();
         return true;
     default:
         break;
@@ -79,6 +91,7 @@ bool CCombiView::RunCommand(int id) {
     if (!command) return false;
     if (!m_pTable || !m_pTable->Offers(*command)) return true;
     const int result = m_pTable->Run(*command);
+    m_pTableBox->SheetChanged();  // a command may have read the rows again
     if (*command == ETableCommand::Import && result == 0) m_bChangesPending = true;
     const bool writesNothing = *command == ETableCommand::Report || *command == ETableCommand::Export;
     if (result != -1 && !writesNothing) emit ProjectChanged();

@@ -1,8 +1,8 @@
 #pragma once
 // CCombiView: the right-hand pane. It shows the scheme of the whole object for the node
 // "Схема" and the table of any other node, holds that node's table model, and runs the
-// content commands on it. (The table widget that draws the model comes with the grid widget;
-// until then a table node shows an empty page while its model serves the commands.)
+// content commands on it. The table page is a CTableBox over the model: the user's edits go
+// straight into the object and mark the project changed.
 
 #include <QStackedWidget>
 #include <cstdint>
@@ -19,6 +19,7 @@ class CSurveyObject;
 class COutlineSink;
 class CTableChoices;
 class CSchemeWidget;
+class CTableBox;
 
 // What the content view needs besides the object, which changes with every open.
 struct CContentPorts {
@@ -45,6 +46,8 @@ public:
     CNodeTable* GetTable() const { return m_pTable.get(); }
     // The scheme page of the node "Схема".
     CSchemeWidget* Scheme() const { return m_pScheme; }
+    // The table page of the other nodes.
+    CTableBox* TableBox() const { return m_pTableBox; }
 
     // The state the command enabling reads, for a command id (whether the model offers it).
     CContentState GetState(int commandId) const;
@@ -58,6 +61,10 @@ public:
 signals:
     // A command changed the project (the document counts as modified and the views follow).
     void ProjectChanged();
+    // The selection or the current cell of the table moved (the commands' enabling follows).
+    void TableSelectionChanged();
+    // The user asked for the tree node of a table row (its record).
+    void RowNodeRequested(qint64 recordId);
 
 private:
     CContentPorts m_Ports;
@@ -65,7 +72,7 @@ private:
     std::unique_ptr<CTableContext> m_pContext;
     std::unique_ptr<CNodeTable> m_pTable;
     CSchemeWidget* m_pScheme;
-    QWidget* m_pTablePage;
+    CTableBox* m_pTableBox;
     uint32_t m_nNodeKey = 0;
     bool m_bChangesPending = false;
 };

@@ -17,6 +17,7 @@
 #include "frame/WindowPlacement.h"
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
+#include "outline/TreeOutline.h"
 #include "ui/CombiView.h"
 #include "ui/FileDialogs.h"
 #include "ui/LeftView.h"
@@ -225,6 +226,14 @@ void CMainFrame::CreatePanes() {
 
     connect(m_pTree, &CLeftView::NodeSelected, this, &CMainFrame::ShowNode);
     connect(m_pContent, &CCombiView::ProjectChanged, this, &CMainFrame::OnProjectChanged);
+    connect(m_pContent, &CCombiView::TableSelectionChanged, this, &CMainFrame::UpdateCommandStates);
+    // Queued: the node shown next replaces the model whose box is still handling the click.
+    connect(
+        m_pContent, &CCombiView::RowNodeRequested, this,
+        [this](qint64 recordId) {
+            if (const uint32_t key = RowNodeKey(m_pTree->Outline(), m_pContent->GetNodeKey(), recordId)) SelectNode(key);
+        },
+        Qt::QueuedConnection);
 }
 
 void CMainFrame::RestorePlacement() {

@@ -127,6 +127,27 @@ TEST_F(TreeOutlineTest, ChangesNamingNoNodeAreRefused) {
     EXPECT_EQ(Lines(m_Outline), before);
 }
 
+TEST_F(TreeOutlineTest, ARowOpensTheNodeOfItsRecordBelowTheShownNode) {
+    struct CCase {
+        uint32_t m_nShown;
+        int64_t m_nRecord;
+        uint32_t m_nExpected;
+    };
+    const CCase cases[] = {
+        {MakeNodeKey(kNodePlanStations, 0, 1), 2, MakeNodeKey(kNodePlanStation, 2, 1)},
+        {kNodePlanTasks, 2, ElementNodeKey(kNodePlanTask, 2)},
+        {ElementNodeKey(kNodeHeightTask, 1), 1, MakeNodeKey(kNodeHeightLine, 1, 1)},
+        {MakeNodeKey(kNodePlanStations, 0, 1), 3, 0},  // no such station
+        {MakeNodeKey(kNodePlanStations, 0, 2), 1, 0},  // the other task has none
+        {kNodePointCatalog, 1, 0},                     // points have no nodes
+        {kNodePlanTasks, -1, 0},
+    };
+    for (const CCase& test : cases) {
+        EXPECT_EQ(RowNodeKey(m_Outline, test.m_nShown, test.m_nRecord), test.m_nExpected)
+            << Format("0x%08X row %d", test.m_nShown, static_cast<int>(test.m_nRecord));
+    }
+}
+
 TEST(TreeOutline, SelectedNodesShowTheirTables) {
     EXPECT_EQ(ShownNodeKey(kNodeSurveys), kNodePolarSurvey);
     EXPECT_EQ(ShownNodeKey(ElementNodeKey(kNodePlanTask, 5)), MakeNodeKey(kNodePlanStations, 0, 5));
