@@ -2,9 +2,11 @@
 // stations about 500 m apart, each sighting every point within 1.2 km by direction, a distance
 // measured to each of those neighbours, a handful of initial points; measurements made from the
 // true coordinates with 3" and 5 mm of noise, approximate coordinates a few centimetres off.
-// Timed: Adjust; Adjust + EstimatePrecision; and the whole output of the command (Adjust,
-// precision and the three statements into a report text). Targets: 2,000 points with all three
-// statements under 0.5 s, 10,000 points under 5 s, memory growing about linearly.
+// Timed: Adjust; Adjust + EstimatePrecision; the whole output of the command (Adjust,
+// precision and the three statements into a report text); and the same with the fourth
+// statement, the diagnostics sharing the factorisation with the precision as the command does.
+// Targets: 2,000 points with all three statements under 0.5 s, 10,000 points under 5 s, memory
+// growing about linearly; at 10,000 points the fourth statement adds under 50 % to the three.
 //
 // Run one size at a time to read its peak memory, e.g.
 //   /usr/bin/time -v PlanAdjustBench --benchmark_filter='AllStatements/10000'
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -23,7 +26,9 @@
 #include "algebra/SparseNormalSolver.h"
 #include "model/settings/ObjectSettings.h"
 #include "model/PointCatalog.h"
+#include "planar/adjustment/NormalSystem.h"
 #include "planar/adjustment/PlanAdjustment.h"
+#include "planar/diagnostics/NetworkDiagnostics.h"
 #include "planar/network/PlanNetwork.h"
 #include "planar/statements/PlanStatements.h"
 #include "report/ReportText.h"
@@ -123,7 +128,24 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-enum EWork { kAdjustOnly, kWithPrecision, kAllStatements };
+enum EWork { kAdjustOnly, kWithPrecision, kAllStatements, kAllFourStatements };
+
+// The statements as the command writes them for the selection 15.
+size_t WriteFourStatements(const CPlanNetwork& network, const CObjectSettings& settings) {
+    std::optional<CPrecisionEstimate> precision;
+    std::optional<CNetworkDiagnostics> diagnostics;
+    WithCofactorSystem(network, nullptr, [&](const CCofactorSystem& cofactors) {
+        precision = EstimatePrecision(network, cofactors);
+        diagnostics = ComputeDiagnostics(network, cofactors, DiagnosticLevels(settings));
+    });
+    if (!precision || !diagnostics) return 0;
+    CReportText report;
+    WriteCoordinateStatement(network, report, settings);
+    WritePrecisionStatement(*precision, report);
+    WriteMeasurementStatement(network, report, settings);
+    WriteDiagnosticStatement(*diagnostics, report, settings);
+    return report.GetLines().size();
+}
 
 void RunAdjustment(benchmark::State& state, EWork work) {
     const int points = static_cast<int>(state.range(0));
@@ -138,6 +160,14 @@ void RunAdjustment(benchmark::State& state, EWork work) {
             return;
         }
         if (work == kAdjustOnly) continue;
+        if (work == kAllFourStatements) {
+            lines = WriteFourStatements(*bench->m_pNetwork, settings);
+            if (lines == 0) {
+                state.SkipWithError("no precision or diagnostics");
+                return;
+            }
+            continue;
+        }
         CPrecisionEstimate estimate;
         if (!EstimatePrecision(*bench->m_pNetwork, estimate)) {
             state.SkipWithError("no precision");
@@ -158,13 +188,14 @@ void RunAdjustment(benchmark::State& state, EWork work) {
     state.counters["unknowns"] = 2.0 * bench->m_pNetwork->m_nUnknown;
     state.counters["observations"] = static_cast<double>(bench->m_nObservations);
     state.counters["mu"] = mu;
-    if (work == kAllStatements) state.counters["lines"] = static_cast<double>(lines);
+    if (work == kAllStatements || work == kAllFourStatements) state.counters["lines"] = static_cast<double>(lines);
     state.counters["peak_MB"] = PeakMegabytes();
 }
 
 void BM_Adjust(benchmark::State& state) { RunAdjustment(state, kAdjustOnly); }
 void BM_AdjustPrecision(benchmark::State& state) { RunAdjustment(state, kWithPrecision); }
 void BM_AdjustAllStatements(benchmark::State& state) { RunAdjustment(state, kAllStatements); }
+void BM_AdjustAllFourStatements(benchmark::State& state) { RunAdjustment(state, kAllFourStatements); }
 
 // The parts of one adjustment: forming N, and factorising it with the sparse solver.
 void BM_FormAndFactorize(benchmark::State& state) {
@@ -183,10 +214,45 @@ void BM_FormAndFactorize(benchmark::State& state) {
     state.counters["L_nonzeros"] = static_cast<double>(solver.FactorNonZeros());
 }
 
+// The parts the fourth statement adds, on the adjusted network: the diagnostics from a cofactor
+// system already factorised (as the command shares it with the precision), and the statement.
+void BM_DiagnosticsParts(benchmark::State& state) {
+    const std::unique_ptr<CBenchNetwork> bench = MakeNetwork(static_cast<int>(state.range(0)));
+    double mu = 0.0;
+    if (bench->m_pNetwork->Adjust(mu) != EAdjustResult::Done) {
+        state.SkipWithError("the network was not adjusted");
+        return;
+    }
+    const CObjectSettings settings;
+    CCofactorSystem cofactors;
+    CAdjustmentFailure failure;
+    if (!FormCofactorSystem(*bench->m_pNetwork, cofactors, failure)) {
+        state.SkipWithError("no cofactor system");
+        return;
+    }
+    // The selected inverse is made on the first request, as the precision would have made it.
+    benchmark::DoNotOptimize(EstimatePrecision(*bench->m_pNetwork, cofactors).m_Rows.data());
+    const bool statementOnly = state.range(1) != 0;
+    const CNetworkDiagnostics ready = ComputeDiagnostics(*bench->m_pNetwork, cofactors, DiagnosticLevels(settings));
+    for (auto _ : state) {
+        if (statementOnly) {
+            CReportText report;
+            WriteDiagnosticStatement(ready, report, settings);
+            benchmark::DoNotOptimize(report.GetLines().data());
+        } else {
+            const CNetworkDiagnostics diagnostics =
+                ComputeDiagnostics(*bench->m_pNetwork, cofactors, DiagnosticLevels(settings));
+            benchmark::DoNotOptimize(diagnostics.m_Observations.data());
+        }
+    }
+}
+
+BENCHMARK(BM_DiagnosticsParts)->ArgNames({"points", "statement"})->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormAndFactorize)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Adjust)->Arg(100)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdjustPrecision)->Arg(100)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdjustAllStatements)->Arg(100)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdjustAllFourStatements)->Arg(100)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 BENCHMARK_MAIN();

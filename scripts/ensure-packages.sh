@@ -6,7 +6,7 @@ packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-dejavu-core
-  libeigen3-dev libicu-dev
+  libeigen3-dev libicu-dev nlohmann-json3-dev
 )
 
 missing=()

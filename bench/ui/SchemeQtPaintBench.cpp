@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include "scheme/SchemePainter.h"
+#include "support/OffscreenBenchmarkMain.h"
 #include "support/LargeSchemeObject.h"
 #include "ui/scheme/PainterCanvas.h"
 
@@ -40,11 +41,4 @@ BENCHMARK(BM_SchemeQtPaintZoomed)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

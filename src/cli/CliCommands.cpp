@@ -96,15 +96,40 @@ const std::vector<CCliCommand>& CliCommands() {
          "each task on its own. Exit 1 when a task has no usable measurements. Keep the\n"
          "result with -o FILE or --in-place.\n",
          {{"--tasks", true, ""}}, 1, 1, RunInsertionCommand},
-        {"adjust", "adjust PROJECT [--tasks A[-B]] [--statements N]",
+        {"adjust",
+         "adjust PROJECT [--tasks A[-B]] [--statements N] [--approx] [--iterate] [--alpha P] [--power P] "
+         "[--confidence P] [--json FILE]",
          "\"Уравнивание\" of the planar tasks A..B (default: all tasks) by least squares: the\n"
          "adjusted coordinates written into the control catalogue, the unit weight error shown\n"
          "as a message, the statements printed. --statements N chooses them for this run\n"
-         "(bits: 1 precision, 2 coordinates, 4 measurements; default: the project's, 3).\n"
+         "(bits: 1 precision, 2 coordinates, 4 measurements, 8 the statistical analysis: error\n"
+         "ellipses, redundancy numbers, standardized residuals and tests; default: the\n"
+         "project's, 3; 15 for all four).\n"
+         "  --approx    runs \"Расчет\" (as the approx command) on the same tasks first\n"
+         "  --iterate   repeats the linearised step from the adjusted coordinates until the\n"
+         "              largest correction is below 0.1 mm (at most 10 steps; the statements'\n"
+         "              head tells how many ran); also on when the settings store's\n"
+         "              \"Iterate Adjustment\" is 1\n"
+         "For this run, in percent (more than 0, less than 100):\n"
+         "  --alpha P        significance level of the tests (default: the project's, 5)\n"
+         "  --power P        power of the residual test, for the minimal detectable bias (80)\n"
+         "  --confidence P   confidence level of the error ellipses (95)\n"
+         "--json FILE writes the statistical analysis as JSON (metres; angular values in\n"
+         "seconds, the ellipse bearing theta in degrees from X towards Y), written safely;\n"
+         "exit 3 when it cannot be written (the project is then not written either).\n"
          "Tasks whose approximate coordinates were not computed ask first (see --answer).\n"
          "Exit 1 when cancelled, when there is nothing to adjust, or when the network cannot\n"
-         "be determined. Keep the result with -o FILE or --in-place.\n",
-         {{"--tasks", true, ""}, {"--statements", true, ""}}, 1, 1, RunAdjustCommand},
+         "be determined or does not converge (no JSON is written then). Keep the result with\n"
+         "-o FILE or --in-place.\n",
+         {{"--tasks", true, ""},
+          {"--statements", true, ""},
+          {"--approx", false, ""},
+          {"--iterate", false, ""},
+          {"--alpha", true, ""},
+          {"--power", true, ""},
+          {"--confidence", true, ""},
+          {"--json", true, ""}},
+         1, 1, RunAdjustCommand},
         {"blunders", "blunders PROJECT [--tasks A[-B]] [--recompute]",
          "\"Поиск ошибок\" in the planar tasks A..B (default: all tasks): every measurement that is\n"
          "not switched off is left out in turn, the network adjusted without it, and the unit\n"

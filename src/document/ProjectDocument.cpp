@@ -10,6 +10,7 @@
 #include "io/ProjectOpen.h"
 #include "io/ProjectFile.h"
 #include "model/ObjectStatistics.h"
+#include "model/settings/ObjectSettings.h"
 #include "model/SurveyObject.h"
 #include "survey/SurveyRecompute.h"
 
@@ -25,6 +26,8 @@ void CProjectDocument::DeleteContents() {
 
 void CProjectDocument::OnNewDocument() {
     m_pObject = std::make_unique<CSurveyObject>();
+    // A new project starts with the test levels the store keeps (the last ones a project set).
+    LoadTestLevels(m_Profile, m_pObject->m_Settings);
     m_Dropped.clear();
     m_strPathName.clear();
     m_strTitle.clear();

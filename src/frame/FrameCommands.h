@@ -29,6 +29,8 @@ enum EFrameCommand : int {
     kCmdHelpContents = 57667,
     kCmdContextHelp = 57669,
     kCmdHelp = 57670,
+    kCmdNextPane = 57680,
+    kCmdPreviousPane = 57681,
     kCmdToolBar = 59392,
     kCmdStatusBar = 59393,
     kCmdCopy = 32774,

@@ -84,6 +84,10 @@ private:
         return std::isfinite(value) ? value : fallback;
     }
     void ReadNumber(size_t i, double& target) const { target = Number(i, target); }
+    void ReadLevel(size_t i, double& target) const {
+        const double value = Number(i, target);
+        if (IsPercentLevel(value)) target = value;
+    }
     void ReadAngle(size_t i, CAngleValue& target) const {
         if (Has(i)) target = ReadAngleText(Text(i));
     }
@@ -172,7 +176,14 @@ private:
         ReadNumber(10, settings.m_dParam1);
         ReadNumber(11, settings.m_dParam2);
         ReadNumber(12, settings.m_dParam3);
+        // The test levels came later: a file without them keeps the defaults, and a value that
+        // is not a percentage between 0 and 100 is not taken.
+        const bool levelsGiven = Has(13) || Has(14) || Has(15);
+        ReadLevel(13, settings.m_dSignificance);
+        ReadLevel(14, settings.m_dTestPower);
+        ReadLevel(15, settings.m_dEllipseConfidence);
         if (errorsGiven) errors.Save(m_Profile);
+        if (levelsGiven) SaveTestLevels(m_Profile, settings);
     }
 
     void ReadProjectOptions() {

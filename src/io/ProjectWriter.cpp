@@ -153,7 +153,10 @@ void WriteObjectRecords(CLineWriter& out, const CSurveyObject& object) {
         .Number(settings.m_dAzimuthSigma)
         .Number(settings.m_dParam1)
         .Number(settings.m_dParam2)
-        .Number(settings.m_dParam3);
+        .Number(settings.m_dParam3)
+        .Number(settings.m_dSignificance)
+        .Number(settings.m_dTestPower)
+        .Number(settings.m_dEllipseConfidence);
 
     const char projectOptions[] = {'0', '0', '0', '0', FlagChar(settings.m_nAreaUnits != 0),
                                    FlagChar(settings.m_nAreaDirections != 0)};

@@ -4,6 +4,7 @@
 // points). They write into the catalogue and report through the prompt.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class CPlanNetwork;
@@ -29,6 +30,8 @@ long ComputeApproximateCoordinates(CSurveyObject& object, int32_t first, int32_t
 long ComputeInsertion(CSurveyObject& object, int32_t first, int32_t last, CPrompt& prompt);
 
 class CReportSink;
+class CProfile;
+struct CNetworkDiagnostics;
 
 inline constexpr const char* kAdjustWarningCaption = "Предупреждение";
 inline constexpr const char* kApproximateMissing =
@@ -36,8 +39,20 @@ inline constexpr const char* kApproximateMissing =
 inline constexpr const char* kAdjustResultCaption = "Результат уравнивания";
 inline constexpr const char* kUnitWeightErrorText = "Ошибка единицы веса: %lf";
 
+// How "Уравнивание" adjusts: one linearised step (the default), or the step repeated until the
+// corrections vanish (the run head then tells how many steps ran).
+struct CAdjustOptions {
+    bool m_bIterate = false;
+    // When given, receives the diagnostics of the adjusted network while the network lives (the
+    // rows point into it); not called when the adjustment did not take place or the
+    // diagnostics could not be computed.
+    std::function<void(const CNetworkDiagnostics&)> m_OnDiagnostics;
+};
+// The options the settings store chooses ("Iterate Adjustment").
+CAdjustOptions AdjustOptionsFromProfile(const CProfile& profile);
+
 // "Уравнивание" of the tasks first..last: 0 done, -1 cancelled, nothing to adjust, or a
-// network that cannot be determined or that does not fit in memory (the user is told why with
-// a warning; nothing is written and no status changes).
+// network that cannot be determined, that does not converge or that does not fit in memory
+// (the user is told why with a warning; nothing is written and no status changes).
 int AdjustPlanTasks(CSurveyObject& object, int32_t first, int32_t last, CPrompt& prompt,
-                    CReportSink& report);
+                    CReportSink& report, const CAdjustOptions& options = {});

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "document/ProjectDocument.h"
+#include "ui/DialogButtons.h"
 #include "ui/QtText.h"
 
 CCharacteristicsDialog::CCharacteristicsDialog(const CProjectDocument& document, QWidget* parent)
@@ -23,11 +24,7 @@ CCharacteristicsDialog::CCharacteristicsDialog(const CProjectDocument& document,
     statistics->setTabStopDistance(4 * statistics->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     statistics->setMinimumSize(420, 200);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QString::fromUtf8("Да"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QString::fromUtf8("Отмена"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeYesCancelButtons(this);
 
     auto* form = new QFormLayout(this);
     form->addRow(QString::fromUtf8("Имя"), m_pName);

@@ -35,16 +35,6 @@ void CCombiView::Reset() {
     m_nNodeKey = 0;
 }
 
-void CCombiView::SetReportSink(CReportSink* report) {
-    m_Ports.m_pReport = report;
-    if (m_pObject && m_pContext) {
-        const uint32_t key = m_nNodeKey;
-        CSurveyObject* object = m_pObject;
-        Reset();
-        ShowNode(*object, key);
-    }
-}
-
 void CCombiView::ShowNode(CSurveyObject& object, uint32_t key) {
     if (m_pTable) m_pTableBox->CommitEdit();
     m_pTableBox->SetSheet(nullptr, 0);  // the box lets go of the model before it goes

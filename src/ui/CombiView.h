@@ -58,9 +58,6 @@ public:
     // command is not one of the view's.
     bool RunCommand(int id);
 
-    // The report window the next model writes to.
-    void SetReportSink(CReportSink* report);
-
     void SetChangesPending(bool pending) { m_bChangesPending = pending; }
     bool HasChangesPending() const { return m_bChangesPending; }
 

@@ -17,13 +17,13 @@
 #include "frame/WindowPlacement.h"
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
-#include "report/ReportText.h"
 #include "outline/TreeOutline.h"
 #include "ui/CombiView.h"
 #include "ui/FileDialogs.h"
 #include "ui/LeftView.h"
 #include "ui/QtText.h"
 #include "ui/ToolIcons.h"
+#include "ui/report/ReportDlg.h"
 #include "ui/scheme/SchemeWidget.h"
 
 namespace {
@@ -53,8 +53,7 @@ CMainFrame::CMainFrame(CProfile& profile, QWidget* parent)
       m_Profile(profile),
       m_Prompt(this),
       m_Progress(this),
-      m_pOwnReport(std::make_unique<CReportText>()),
-      m_pReport(m_pOwnReport.get()),
+      m_pReportDlg(std::make_unique<CReportDlg>(m_Prompt)),
       m_pDocument(std::make_unique<CProjectDocument>(profile, m_Prompt)),
       m_pFileDialogs(std::make_unique<CFileDialogs>()) {
     setAcceptDrops(true);
@@ -96,7 +95,7 @@ void CMainFrame::CreateActions() {
                        kCmdCalculateInsertion, kCmdPlanAdjust, kCmdAdjustRecursively, kCmdSearchErrors,
                        kCmdHeightCalculate, kCmdHeightAdjust, kCmdSurveyExport, kCmdPerpExport, kCmdSurveyReport,
                        kCmdPerpReport, kCmdAddOrientation, kCmdRoute, kCmdStakeOut, kCmdProjectImport,
-                       kCmdProjectExport, kCmdSecondsFormat, kCmdAzimuthInput};
+                       kCmdProjectExport, kCmdSecondsFormat, kCmdAzimuthInput, kCmdNextPane, kCmdPreviousPane};
     for (const int id : ids) {
         const CFrameCommandText* text = FindFrameCommand(id);
         const QString menuText = ToQt(text->m_szMenuText);
@@ -204,7 +203,7 @@ void CMainFrame::CreatePanes() {
     CContentPorts ports;
     ports.m_pProfile = &m_Profile;
     ports.m_pPrompt = &m_Prompt;
-    ports.m_pReport = m_pReport;
+    ports.m_pReport = &m_pReportDlg->Sink();
     ports.m_pOutline = m_pTree;
     ports.m_pProgress = &m_Progress;
     m_pContent = new CCombiView(ports, this);
@@ -235,11 +234,6 @@ void CMainFrame::CreatePanes() {
             if (const uint32_t key = RowNodeKey(m_pTree->Outline(), m_pContent->GetNodeKey(), recordId)) SelectNode(key);
         },
         Qt::QueuedConnection);
-}
-
-void CMainFrame::SetReportSink(CReportSink* report) {
-    m_pReport = report ? report : m_pOwnReport.get();
-    m_pContent->SetReportSink(m_pReport);
 }
 
 void CMainFrame::RestorePlacement() {
@@ -275,6 +269,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     }
     SavePlacement();
     m_Recent.Save(m_Profile);
+    m_pReportDlg->hide();
     event->accept();
 }
 

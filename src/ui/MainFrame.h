@@ -22,7 +22,7 @@ class CFileDialogs;
 class CLeftView;
 class CProfile;
 class CProjectDocument;
-class CReportSink;
+class CReportDlg;
 class CSchemeWidget;
 
 class CMainFrame : public QMainWindow {
@@ -59,8 +59,10 @@ public:
     CQtPrompt& Prompt() { return m_Prompt; }
     const CRecentFiles& RecentFiles() const { return m_Recent; }
     void SetFileDialogs(std::unique_ptr<CFileDialogs> dialogs);
-    // Where computations write their statements (the report window).
-    void SetReportSink(CReportSink* report);
+    // The report window the computations write their statements to.
+    CReportDlg& ReportDialog() { return *m_pReportDlg; }
+    // Whether the window carries the command out (the others are shown greyed).
+    static bool Handles(int id);
     // Refreshes the enabling and ticks of every command.
     void UpdateCommandStates();
     // Writes the placement and the splits into the settings store.
@@ -94,12 +96,13 @@ private:
     // The question before a modified project is closed; false when the user cancels.
     bool MaybeSaveModified();
     QString DocumentFolder() const;
+    // F6 and Shift+F6: the keyboard focus to the next or previous pane (tree, scheme, content).
+    void FocusPane(int step);
 
     CProfile& m_Profile;
     CQtPrompt m_Prompt;
     CQtProgress m_Progress;
-    std::unique_ptr<CReportSink> m_pOwnReport;
-    CReportSink* m_pReport;
+    std::unique_ptr<CReportDlg> m_pReportDlg;
     std::unique_ptr<CProjectDocument> m_pDocument;
     std::unique_ptr<CFileDialogs> m_pFileDialogs;
     CRecentFiles m_Recent;

@@ -10,6 +10,8 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QToolBar>
+#include <array>
+#include <set>
 
 #include "document/ProjectDocument.h"
 #include "frame/CommandState.h"
@@ -197,16 +199,25 @@ void CMainFrame::OnProjectChanged() {
     UpdateCommandStates();
 }
 
+bool CMainFrame::Handles(int id) {
+    static const std::set<int> own = {kCmdNew, kCmdOpen, kCmdSave, kCmdSaveAs, kCmdMerge, kCmdCharacteristics,
+                                      kCmdExit, kCmdGoUp, kCmdAbout, kCmdFitObject, kCmdZoomTool, kCmdPanTool,
+                                      kCmdToolBar, kCmdStatusBar, kCmdSecondsFormat, kCmdAzimuthInput,
+                                      kCmdUndoPage, kCmdShowChanges, kCmdJournalLayout, kCmdNextPane,
+                                      kCmdPreviousPane};
+    return own.count(id) != 0 || TableCommandOf(id).has_value();
+}
+
 void CMainFrame::UpdateCommandStates() {
     for (const auto& [id, action] : m_Actions) {
         const CCommandState state = ContentCommandState(id, m_pContent->GetState(id));
-        action->setEnabled(state.m_bEnabled);
+        // A command the window cannot carry out yet is shown greyed rather than doing nothing.
+        action->setEnabled(state.m_bEnabled && Handles(id));
         if (action->isCheckable() && id != kCmdToolBar && id != kCmdStatusBar) action->setChecked(state.m_bChecked);
     }
     const ESchemeCursor tool = m_pContent->Scheme()->GetToolCursor();
     Action(kCmdZoomTool)->setChecked(tool == ESchemeCursor::Zoom);
     Action(kCmdPanTool)->setChecked(tool == ESchemeCursor::Pan);
-    Action(kCmdSave)->setEnabled(true);
 }
 
 void CMainFrame::RunCommand(int id) {
@@ -227,6 +238,8 @@ void CMainFrame::RunCommand(int id) {
     case kCmdCharacteristics: ShowCharacteristics(); break;
     case kCmdExit: close(); break;
     case kCmdGoUp: m_pTree->GoUp(); break;
+    case kCmdNextPane: FocusPane(+1); break;
+    case kCmdPreviousPane: FocusPane(-1); break;
     case kCmdAbout: CAboutDialog(this).exec(); break;
     case kCmdFitObject:
         m_pMapView->FitObject();
@@ -252,6 +265,17 @@ void CMainFrame::RunCommand(int id) {
         break;
     }
     UpdateCommandStates();
+}
+
+void CMainFrame::FocusPane(int step) {
+    QWidget* content = m_pContent->currentWidget();
+    const std::array<QWidget*, 3> panes = {m_pTree, m_pMapView, content};
+    int current = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (panes[i] == QApplication::focusWidget() || panes[i]->isAncestorOf(QApplication::focusWidget())) current = i;
+    }
+    const int next = current < 0 ? 0 : (current + step + 3) % 3;
+    panes[next]->setFocus(Qt::OtherFocusReason);
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "frame/MergeGroups.h"
+#include "ui/DialogButtons.h"
 #include "ui/QtText.h"
 
 CMergeGroupsDialog::CMergeGroupsDialog(const CSurveyObject& source, QWidget* parent)
@@ -16,11 +17,7 @@ CMergeGroupsDialog::CMergeGroupsDialog(const CSurveyObject& source, QWidget* par
         item->setCheckState(Qt::Checked);
         item->setData(Qt::UserRole, group.m_nGroup);
     }
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QString::fromUtf8("Да"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QString::fromUtf8("Отмена"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeYesCancelButtons(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pList);
     layout->addWidget(buttons);

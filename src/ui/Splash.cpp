@@ -1,7 +1,6 @@
 #include "ui/Splash.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -24,7 +23,8 @@ public:
                                                      : QApplication::primaryScreen()->availableGeometry();
         move(area.center() - rect().center());
         QTimer::singleShot(kSplashMilliseconds, this, &QWidget::close);
-        // Input anywhere in the program closes the splash and goes no further.
+        // Input anywhere in the program closes the splash and goes no further (until the
+        // window is gone, so that the rest of the same key press is kept too).
         qApp->installEventFilter(this);
     }
     ~CSplashWindow() override {
@@ -33,10 +33,6 @@ public:
     }
 
 protected:
-    void closeEvent(QCloseEvent* event) override {
-        qApp->removeEventFilter(this);
-        QWidget::closeEvent(event);
-    }
     void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, m_Picture); }
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {

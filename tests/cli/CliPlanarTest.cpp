@@ -6,6 +6,9 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "CliRunner.h"
 #include "core/angles/AngleText.h"
@@ -168,7 +171,85 @@ TEST_F(CliTest, AdjustPrintsTheStatementsAndKeepsTheAdjustedCoordinates) {
     CRun measurements = Run({"adjust", project.string(), "--statements", "4"});
     EXPECT_EQ(measurements.m_strOut.find("Ведомость уравненных координат"), std::string::npos);
     EXPECT_NE(measurements.m_strOut.find("Ведомость уравненных измерений"), std::string::npos);
-    EXPECT_EQ(Run({"adjust", project.string(), "--statements", "9"}).m_nExit, 2);
+    EXPECT_EQ(Run({"adjust", project.string(), "--statements", "16"}).m_nExit, 2);
+}
+
+TEST_F(CliTest, AdjustWritesTheStatisticalAnalysisAndItsJson) {
+    fs::path project = m_Dir / "stations.tvb";
+    fs::path json = m_Dir / "diagnostics.json";
+    WriteText(project, StationProject());
+    ASSERT_EQ(Run({"approx", project.string(), "--in-place"}).m_nExit, 0);
+    CRun run = Run({"adjust", project.string(), "--statements", "8", "--alpha", "1", "--json", json.string()});
+    ASSERT_EQ(run.m_nExit, 0) << run.m_strErr;
+    EXPECT_EQ(run.m_strOut.find("Ведомость уравненных координат"), std::string::npos);
+    EXPECT_NE(run.m_strOut.find("Ведомость статистического анализа уравнивания"), std::string::npos);
+    EXPECT_NE(run.m_strOut.find("уровне значимости 1 %"), std::string::npos) << run.m_strOut;
+
+    const nlohmann::json document = nlohmann::json::parse(ReadText(json));
+    // Angles: one at A, one at B, three at Р1 (closing pair); the direction angle Р1–P2; the
+    // distances A–Р1 and Р1–P2. Р1, P2, P3 are determined.
+    EXPECT_EQ(document.at("network").at("n"), 8);
+    EXPECT_EQ(document.at("network").at("u"), 6);
+    EXPECT_EQ(document.at("network").at("f"), 2);
+    ASSERT_EQ(document.at("points").size(), 3u);
+    std::map<std::string, int> kinds;
+    for (const auto& observation : document.at("observations")) ++kinds[observation.at("kind").get<std::string>()];
+    EXPECT_EQ(kinds, (std::map<std::string, int>{{"angle", 5}, {"azimuth", 1}, {"distance", 2}}));
+    const auto& first = document.at("observations").at(0);
+    EXPECT_EQ(first.at("from"), "B");
+    EXPECT_EQ(first.at("at"), "A");
+    EXPECT_EQ(first.at("to"), "Р1");
+}
+
+TEST_F(CliTest, AdjustTestLevelsOfTheOptionsHoldForOneRunOnly) {
+    fs::path project = m_Dir / "stations.tvb";
+    fs::path result = m_Dir / "result.tvb";
+    WriteText(project, StationProject());
+    ASSERT_EQ(Run({"approx", project.string(), "--in-place"}).m_nExit, 0);
+    CRun run = Run({"adjust", project.string(), "--statements", "8", "--alpha", "0.1", "--power", "95",
+                    "--confidence", "99", "-o", result.string()});
+    ASSERT_EQ(run.m_nExit, 0) << run.m_strErr;
+    EXPECT_NE(run.m_strOut.find("мощности теста 95 %"), std::string::npos) << run.m_strOut;
+    EXPECT_NE(run.m_strOut.find("доверительная вероятность 99 %"), std::string::npos);
+    const std::string written = ReadText(result);
+    const size_t settings = written.find("<GO ");
+    ASSERT_NE(settings, std::string::npos);
+    const std::string line = written.substr(settings, written.find('\r', settings) - settings);
+    EXPECT_EQ(line.substr(line.size() - 8), " 5 80 95") << line;
+}
+
+TEST_F(CliTest, AdjustRefusesBadDiagnosticOptionsBeforeTouchingAnything) {
+    fs::path project = m_Dir / "stations.tvb";
+    fs::path json = m_Dir / "diagnostics.json";
+    WriteText(project, StationProject());
+    ASSERT_EQ(Run({"approx", project.string(), "--in-place"}).m_nExit, 0);
+    const std::string before = ReadText(project);
+    const std::vector<std::vector<std::string>> bad = {
+        {"--statements", "16"}, {"--alpha", "0"},        {"--alpha", "100"},
+        {"--power", "x"},       {"--confidence", "-1"},  {"--alpha", "5%"},
+        {"--json", project.string()},
+        {"--json", (m_Dir / "out.tvb").string(), "-o", (m_Dir / "out.tvb").string()},
+    };
+    for (const std::vector<std::string>& options : bad) {
+        std::vector<std::string> args = {"adjust", project.string(), "--in-place", "--json", json.string()};
+        if (options[0] == "--json" || options.size() > 2) args = {"adjust", project.string()};
+        args.insert(args.end(), options.begin(), options.end());
+        CRun run = Run(args);
+        EXPECT_EQ(run.m_nExit, 2) << options[0] << " " << options[1];
+        EXPECT_NE(run.m_strErr.find(options[0]), std::string::npos) << run.m_strErr;
+        EXPECT_EQ(run.m_strOut, "");
+        EXPECT_EQ(ReadText(project), before);
+        EXPECT_FALSE(fs::exists(json));
+    }
+}
+
+TEST_F(CliTest, AdjustThatCannotTakePlaceWritesNoJson) {
+    fs::path project = m_Dir / "stations.tvb";
+    fs::path json = m_Dir / "diagnostics.json";
+    WriteText(project, StationProject());  // approximate coordinates not computed
+    CRun run = Run({"adjust", project.string(), "--answer", "no", "--json", json.string()});
+    EXPECT_EQ(run.m_nExit, 1);
+    EXPECT_FALSE(fs::exists(json));
 }
 
 TEST_F(CliTest, AdjustRefusesANetworkWithoutInitialPoints) {

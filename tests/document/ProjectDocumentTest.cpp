@@ -8,6 +8,8 @@
 #include "DocumentTestSupport.h"
 #include "document/ProjectDocument.h"
 #include "model/ObjectStatistics.h"
+#include "model/settings/Profile.h"
+#include "model/SurveyObject.h"
 #include "core/text/Format.h"
 #include "io/ProjectOpen.h"
 
@@ -42,6 +44,16 @@ TEST_F(ProjectDocumentTest, NewDocumentReplacesTheObjectAndMarksRefresh) {
     EXPECT_EQ(m_Doc.m_nCurrentNode, 116);
     EXPECT_TRUE(m_Doc.m_bRefresh);
     EXPECT_FALSE(m_Doc.IsModified());
+}
+
+TEST_F(ProjectDocumentTest, NewDocumentTakesTheTestLevelsOfTheStore) {
+    m_Profile.WriteInt(profile::kTestSignificance, 1000);
+    m_Profile.WriteInt(profile::kEllipseConfidence, 99000);
+    m_Doc.OnNewDocument();
+    const CObjectSettings& settings = m_Doc.GetObject().m_Settings;
+    EXPECT_EQ(settings.m_dSignificance, 1.0);
+    EXPECT_EQ(settings.m_dTestPower, 80.0);
+    EXPECT_EQ(settings.m_dEllipseConfidence, 99.0);
 }
 
 TEST_F(ProjectDocumentTest, DeleteContentsLeavesAnEmptyObjectWithAnEmptyName) {

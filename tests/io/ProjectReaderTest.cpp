@@ -323,6 +323,19 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(o.m_Settings.m_dParam2, 0.06);
                         EXPECT_EQ(o.m_Settings.m_dParam3, 12.0);
                     }},
+        CRecordCase{"SettingsTestLevels", "<GO # # # # # # # # # # # # # 1 90 99.5\n",
+                    [](const CSurveyObject& o) {
+                        EXPECT_EQ(o.m_Settings.m_dSignificance, 1.0);
+                        EXPECT_EQ(o.m_Settings.m_dTestPower, 90.0);
+                        EXPECT_EQ(o.m_Settings.m_dEllipseConfidence, 99.5);
+                    }},
+        // A level must be a percentage strictly between 0 and 100; anything else keeps the default.
+        CRecordCase{"SettingsTestLevelsOutOfRangeKeepTheDefaults", "<GO # # # # # # # # # # # # # 0 100 abc\n",
+                    [](const CSurveyObject& o) {
+                        EXPECT_EQ(o.m_Settings.m_dSignificance, 5.0);
+                        EXPECT_EQ(o.m_Settings.m_dTestPower, 80.0);
+                        EXPECT_EQ(o.m_Settings.m_dEllipseConfidence, 95.0);
+                    }},
         CRecordCase{"ProjectOptionsBoth", "<PO 000011\n",
                     [](const CSurveyObject& o) {
                         EXPECT_EQ(o.m_Settings.m_nAreaUnits, 1);
@@ -823,6 +836,15 @@ TEST(ProjectFileProfile, SettingsWithoutErrorsLeaveTheStoreAlone) {
     CMemoryProfile profile;
     ASSERT_NE(ReadBody("<GO # # # # 0234 5\n<GO\n", profile), nullptr);
     EXPECT_TRUE(profile.Values().empty());
+}
+
+TEST(ProjectFileProfile, SettingsWithTestLevelsStoreThem) {
+    CMemoryProfile profile;
+    ASSERT_NE(ReadBody("<GO # # # # # # # # # # # # # 0.1 # 99.5\n", profile), nullptr);
+    EXPECT_EQ(profile.ReadInt(profile::kTestSignificance), 100);  // thousandths of a percent
+    EXPECT_EQ(profile.ReadInt(profile::kTestPower), 80000);       // the default, as read
+    EXPECT_EQ(profile.ReadInt(profile::kEllipseConfidence), 99500);
+    EXPECT_EQ(profile.Values().size(), 3u);
 }
 
 TEST(ProjectFileProfile, NewStationsTakeTheirErrorsFromTheStore) {

@@ -161,6 +161,9 @@ TEST(ProjectFileWriting, KeepsTheComputedMarkTheDescriptionAndAllSettings) {
     s.m_dParam1 = 11.0;
     s.m_dParam2 = 0.07;
     s.m_dParam3 = 9.5;
+    s.m_dSignificance = 1.0;
+    s.m_dTestPower = 90.0;
+    s.m_dEllipseConfidence = 99.5;
     object.m_Errors = CStandardErrors{};
     object.m_Errors.m_bAzimuthsEnabled = true;
     object.m_Errors.m_dDirectionError = 7.5;
@@ -169,7 +172,7 @@ TEST(ProjectFileWriting, KeepsTheComputedMarkTheDescriptionAndAllSettings) {
     object.m_Errors.m_dAzimuthError = 25.0;
 
     EXPECT_EQ(LineStartingWith(object, "<OO"), "<OO 1 \"Описание: `съемка` 2024\"");
-    EXPECT_EQ(LineStartingWith(object, "<GO"), "<GO 7.5 12 0.02 25 0204 1.25 3 2.5 0.015 4.5 11 0.07 9.5");
+    EXPECT_EQ(LineStartingWith(object, "<GO"), "<GO 7.5 12 0.02 25 0204 1.25 3 2.5 0.015 4.5 11 0.07 9.5 1 90 99.5");
     EXPECT_EQ(LineStartingWith(object, "<PO"), "<PO 000011");
     EXPECT_EQ(LineStartingWith(object, "C "), "C 0 0 0 # 1100001 0 0 0");
     std::unique_ptr<CSurveyObject> back = WriteAndRead(object);

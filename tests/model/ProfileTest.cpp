@@ -21,7 +21,8 @@ const CDefaultCase kDefaults[] = {
     {"Err PNP DU", 10000},  {"Err Direct", 10000},    {"Err NV H", 1000},
     {"Wnd State", 0},       {"Wnd Left", 0},          {"Wnd Top", 0},
     {"Wnd Width", 0},       {"Wnd Height", 0},        {"Split H", 200},
-    {"Split V", 260},
+    {"Split V", 260},       {"Iterate Adjustment", 0}, {"Test Significance", 5000},
+    {"Test Power", 80000},  {"Ellipse Confidence", 95000},
 };
 
 TEST(Profile, NewStoreReadsEveryDefault) {
@@ -174,6 +175,44 @@ TEST(StandardErrors, SaveWritesTheFiveValuesThatLoadReads) {
     CStandardErrors loaded;
     loaded.Load(store);
     EXPECT_EQ(loaded, errors);
+}
+
+TEST(TestLevels, RoundTripInThousandthsOfAPercent) {
+    CMemoryProfile store;
+    CObjectSettings settings;
+    settings.m_dSignificance = 0.1;
+    settings.m_dTestPower = 93.25;
+    settings.m_dEllipseConfidence = 99.9;
+    SaveTestLevels(store, settings);
+    EXPECT_EQ(store.GetInt("Test Significance"), 100);
+    EXPECT_EQ(store.GetInt("Test Power"), 93250);
+    EXPECT_EQ(store.GetInt("Ellipse Confidence"), 99900);
+    CObjectSettings loaded;
+    LoadTestLevels(store, loaded);
+    EXPECT_EQ(loaded, settings);
+}
+
+TEST(TestLevels, StoredValueThatIsNotALevelKeepsTheDefault) {
+    CMemoryProfile store;
+    store.WriteInt("Test Significance", 0);
+    store.WriteInt("Test Power", 100000);
+    store.WriteInt("Ellipse Confidence", -5);
+    CObjectSettings loaded;
+    loaded.m_dSignificance = 1.0;
+    LoadTestLevels(store, loaded);
+    EXPECT_EQ(loaded, CObjectSettings());
+}
+
+TEST(TestLevels, ALevelOutOfRangeIsNeverSaved) {
+    CMemoryProfile store;
+    CObjectSettings settings;
+    settings.m_dSignificance = 0.0;
+    settings.m_dTestPower = 100.0;
+    settings.m_dEllipseConfidence = 50.0;
+    SaveTestLevels(store, settings);
+    EXPECT_FALSE(store.ReadInt("Test Significance"));
+    EXPECT_FALSE(store.ReadInt("Test Power"));
+    EXPECT_EQ(store.ReadInt("Ellipse Confidence"), 50000);
 }
 
 TEST(CodeText, PadsToTheCodeLength) {

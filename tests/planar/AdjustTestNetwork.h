@@ -138,6 +138,10 @@ public:
 
     int Unknowns() const { return 2 * static_cast<int>(m_Unknowns.size()); }
     const std::map<std::string, CXY>& Coordinates() const { return m_Coordinates; }
+    // Takes the coordinates of the points it knows (to evaluate at another solution).
+    void SetCoordinates(const std::map<std::string, CXY>& at) {
+        for (auto& [name, xy] : m_Coordinates) xy = at.at(name);
+    }
 
     // computed - measured of one observation at the given coordinates (angles into [-pi, pi]).
     static double Residual(const CObservationSpec& entry, const std::map<std::string, CXY>& at) {
@@ -264,6 +268,10 @@ struct CGridOptions {
     double m_dOffset = 0.05;
     int m_nAzimuthEvery = 7;  // every n-th station also measures the direction angle of its first sight
     unsigned m_nSeed = 7;
+    // A blunder (seconds) added to one direction: the sight of that index at that station.
+    int m_nBlunderStation = -1;
+    size_t m_nBlunderSight = 0;
+    double m_dBlunder = 0.0;
 };
 
 inline std::string GridName(int index) { return "G" + std::to_string(index); }
@@ -294,6 +302,7 @@ inline void MakeGrid(CAdjustNetwork& network, const CGridOptions& options) {
             if (other != index && Length(truth[index], truth[other]) <= options.m_dReach)
                 targets.emplace_back(GridName(other), angleNoise(random));
         if (targets.empty()) continue;
+        if (index == options.m_nBlunderStation) targets.at(options.m_nBlunderSight).second += options.m_dBlunder;
         network.Station(GridName(index), 5.0, targets, 0.1 * index);
         for (const auto& [target, noise] : targets) {
             (void)noise;

@@ -24,6 +24,9 @@
 #include "ui/LeftView.h"
 #include "ui/MainFrame.h"
 #include "ui/MergeGroupsDialog.h"
+#include "ui/report/ReportDlg.h"
+#include "ui/report/ReportView.h"
+#include "ui/scheme/SchemeWidget.h"
 
 namespace {
 
@@ -102,6 +105,8 @@ TEST_F(MainFrameTest, CommandsAndToolBarsFollowTheNodeShown) {
     EXPECT_TRUE(m_Frame.Action(kCmdZoomTool)->isEnabled());
     EXPECT_FALSE(m_Frame.Action(kCmdAzimuthInput)->isEnabled());
     EXPECT_FALSE(m_Frame.ToolBar(443)->isVisible());
+    EXPECT_FALSE(m_Frame.Action(kCmdCalculator)->isEnabled());  // not carried out yet: greyed
+    EXPECT_TRUE(m_Frame.Action(kCmdSave)->isEnabled());
 
     m_Frame.SelectNode(kDemoStation);
     constexpr int kAzimuthGroup = 4;
@@ -201,4 +206,30 @@ TEST_F(MainFrameTest, TheTreeFollowsTheTablesWithoutBeingBuiltAgain) {
     EXPECT_EQ(tree.ItemOf(kDemoTask), nullptr);
     EXPECT_EQ(tree.ItemOf(kDemoStation), nullptr);
     EXPECT_EQ(tree.ItemOf(kNodePointCatalog), catalog);  // the rest is the same tree
+}
+
+TEST_F(MainFrameTest, AComputationWritesItsStatementsIntoTheReportWindow) {
+    ASSERT_TRUE(m_Frame.OpenProject(kDemo));
+    m_eAnswer = EPromptAnswer::Yes;  // "Продолжить расчет?"
+    ASSERT_TRUE(m_Frame.SelectNode(kNodeHeightTasks));
+    m_Frame.Content()->GetTable()->SelectOnly(0);
+    m_Frame.UpdateCommandStates();
+    ASSERT_TRUE(m_Frame.Action(kCmdHeightAdjust)->isEnabled());
+    m_Frame.RunCommand(kCmdHeightAdjust);
+    const std::vector<std::string>& lines = m_Frame.ReportDialog().View().Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "Объект: Учебный участок «Заречье»");
+    EXPECT_TRUE(m_Frame.ReportDialog().isVisible());
+    EXPECT_TRUE(m_Frame.isWindowModified());  // the adjusted heights are in the catalogue
+}
+
+TEST_F(MainFrameTest, F6WalksTheFocusThroughThePanes) {
+    ASSERT_TRUE(m_Frame.OpenProject(kDemo));
+    m_Frame.show();
+    QApplication::setActiveWindow(&m_Frame);
+    m_Frame.Tree()->setFocus();
+    QTest::keyClick(&m_Frame, Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(m_Frame.MapView()));
+    QTest::keyClick(&m_Frame, Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(m_Frame.Tree()));
 }

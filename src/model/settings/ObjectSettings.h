@@ -25,9 +25,23 @@ public:
     double m_dParam1 = 10.0;
     double m_dParam2 = 0.05;
     double m_dParam3 = 10.0;
+    // The levels of the statistical tests of a planar adjustment, in percent; each lies
+    // strictly between 0 and 100 (IsPercentLevel).
+    double m_dSignificance = 5.0;        // of the global test and of the test of each residual
+    double m_dTestPower = 80.0;          // of the residual test, for the minimal detectable bias
+    double m_dEllipseConfidence = 95.0;  // of the confidence ellipses
 
     bool operator==(const CObjectSettings&) const = default;
 };
+
+// True for a finite percentage strictly between 0 and 100.
+bool IsPercentLevel(double value);
+
+// The three test levels as the program's defaults in the settings store ("Test Significance",
+// "Test Power", "Ellipse Confidence", in thousandths of a percent). Loading keeps the default
+// of a stored value that is not a level.
+void LoadTestLevels(const CProfile& profile, CObjectSettings& settings);
+void SaveTestLevels(CProfile& profile, const CObjectSettings& settings);
 
 // The statement formats of an angle for these settings.
 inline CAngleFormatSpec FormatAngleSpec(const CObjectSettings& settings) {

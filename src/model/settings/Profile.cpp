@@ -20,6 +20,7 @@ constexpr CProfileDefault kDefaults[] = {
     {profile::kImportMarks, 0},
     {profile::kZeroInput, 0},
     {profile::kCodeLength, 4},
+    {profile::kIterateAdjustment, 0},
     {profile::kErrMx, 0},
     {profile::kErrMy, 0},
     {profile::kErrMxy, 0},
@@ -38,6 +39,9 @@ constexpr CProfileDefault kDefaults[] = {
     {profile::kWndHeight, 0},
     {profile::kSplitH, 200},
     {profile::kSplitV, 260},
+    {profile::kTestSignificance, 5000},
+    {profile::kTestPower, 80000},
+    {profile::kEllipseConfidence, 95000},
 };
 
 // Indexed by EStandardError.

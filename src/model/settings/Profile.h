@@ -47,6 +47,8 @@ inline constexpr const char* kAzimuthsEnabled = "DU Enabled";
 inline constexpr const char* kImportMarks = "Import Marks";
 inline constexpr const char* kZeroInput = "Zero Input";
 inline constexpr const char* kCodeLength = "Code Length";
+// 1: the planar adjustment repeats its linearised step until it converges; 0 (default): one step.
+inline constexpr const char* kIterateAdjustment = "Iterate Adjustment";
 inline constexpr const char* kErrMx = "Err Mx";
 inline constexpr const char* kErrMy = "Err My";
 inline constexpr const char* kErrMxy = "Err Mxy";
@@ -65,6 +67,9 @@ inline constexpr const char* kWndWidth = "Wnd Width";
 inline constexpr const char* kWndHeight = "Wnd Height";
 inline constexpr const char* kSplitH = "Split H";
 inline constexpr const char* kSplitV = "Split V";
+inline constexpr const char* kTestSignificance = "Test Significance";
+inline constexpr const char* kTestPower = "Test Power";
+inline constexpr const char* kEllipseConfidence = "Ellipse Confidence";
 }  // namespace profile
 
 // Indices of LoadStandardError / SaveStandardError, in the store's order.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "planar/adjustment/PlanAdjustment.h"
@@ -60,6 +61,40 @@ struct CNormalSystem {
 // Throws std::bad_alloc when memory runs out.
 bool FormAndFactorize(const CPlanNetwork& network, bool sidePattern, CNormalSystem& system,
                       CAdjustmentFailure& failure);
+
+// The normal system at the network's current (adjusted) coordinates from which the estimates
+// that need Q = N^-1 are made (the precision, the diagnostics): formed with the side pattern,
+// factorised, with the unit weight error mu. One system serves all of them, so Q is factorised
+// and inverted once.
+struct CCofactorSystem {
+    CNormalSystem m_System;
+    double m_dMu = 0.0;
+};
+// False when the network cannot be determined or has fewer observations than unknowns (failure
+// says why). Throws std::bad_alloc when memory runs out.
+bool FormCofactorSystem(const CPlanNetwork& network, CCofactorSystem& cofactors, CAdjustmentFailure& failure);
+
+// Forms the cofactor system and hands it to use. False when the network cannot be determined
+// or memory runs out (failure, when given, says why); use is then not called.
+template <class Use>
+bool WithCofactorSystem(const CPlanNetwork& network, CAdjustmentFailure* failure, Use&& use) {
+    CAdjustmentFailure local;
+    CAdjustmentFailure& why = failure ? *failure : local;
+    why = CAdjustmentFailure{};
+    try {
+        CCofactorSystem cofactors;
+        if (!FormCofactorSystem(network, cofactors, why)) return false;
+        use(static_cast<const CCofactorSystem&>(cofactors));
+        return true;
+    } catch (const std::bad_alloc&) {
+        why = CAdjustmentFailure{};
+        why.m_strReason = kAdjustOutOfMemory;
+        return false;
+    }
+}
+
+// The precision rows (PlanAdjustment.h) from a cofactor system of the network.
+CPrecisionEstimate EstimatePrecision(const CPlanNetwork& network, const CCofactorSystem& cofactors);
 
 // The failure text naming the given points (kNotDeterminedPoints).
 void SetUndetermined(CAdjustmentFailure& failure, std::vector<std::string> names);

@@ -12,9 +12,8 @@
 #include "core/text/Format.h"
 #include "core/angles/PlaneGeometry.h"
 #include "planar/adjustment/NormalSystem.h"
+#include "planar/adjustment/ObservationWeights.h"
 #include "planar/network/PlanNetwork.h"
-
-namespace {
 
 double AngularWeight(double error) {
     const double m = error < kSmallestAngularError ? kReplacementAngularError : error;
@@ -25,6 +24,8 @@ double DistanceWeight(double error) {
     const double m = error < kSmallestDistanceError ? kReplacementDistanceError : error;
     return 1.0 / (m * m);
 }
+
+namespace {
 
 // Adds the coefficients of one point; a point met twice in one observation (a station that
 // sights the same target twice) gets the sum.
@@ -339,7 +340,7 @@ CResidualSums ComputeResidualSums(const CPlanNetwork& network) {
     return sums;
 }
 
-void SetUndetermined(CAdjustmentFailure& failure, std::vector<std::string> names) {
+std::string JoinPointNames(const std::vector<std::string>& names) {
     std::string list;
     const size_t shown = std::min(names.size(), kNamedPointsLimit);
     for (size_t k = 0; k < shown; ++k) {
@@ -347,7 +348,11 @@ void SetUndetermined(CAdjustmentFailure& failure, std::vector<std::string> names
         list += names[k];
     }
     if (names.size() > shown) list += Format(kMorePoints, static_cast<long long>(names.size() - shown));
-    failure.m_strReason = Format(kNotDeterminedPoints, list);
+    return list;
+}
+
+void SetUndetermined(CAdjustmentFailure& failure, std::vector<std::string> names) {
+    failure.m_strReason = Format(kNotDeterminedPoints, JoinPointNames(names));
     failure.m_Undetermined = std::move(names);
 }
 
@@ -410,7 +415,7 @@ double CPlanNetwork::UnitWeightError() const {
     return std::sqrt(sums.m_dSum / sums.Divisor());
 }
 
-EAdjustResult CPlanNetwork::Adjust(double& mu, CAdjustmentFailure* failure) {
+EAdjustResult CPlanNetwork::Adjust(double& mu, CAdjustmentFailure* failure, double* largestCorrection) {
     mu = kInitialUnitWeightError;
     CAdjustmentFailure local;
     CAdjustmentFailure& why = failure ? *failure : local;
@@ -462,6 +467,7 @@ EAdjustResult CPlanNetwork::Adjust(double& mu, CAdjustmentFailure* failure) {
             return EAdjustResult::NotDeterminable;
         }
         mu = std::sqrt(sums.m_dSum / sums.Divisor());
+        if (largestCorrection) *largestCorrection = x.size() > 0 ? x.cwiseAbs().maxCoeff() : 0.0;
         return EAdjustResult::Done;
     } catch (const std::bad_alloc&) {
         restore();

@@ -68,6 +68,9 @@ struct CAdjustmentFailure {
     std::vector<std::string> m_Undetermined;  // point names, in table order
 };
 
+// The names joined by ", ", at most kNamedPointsLimit of them, then kMorePoints with the rest.
+std::string JoinPointNames(const std::vector<std::string>& names);
+
 // The result of Adjust.
 enum class EAdjustResult { Done, OutOfMemory, NotDeterminable };
 

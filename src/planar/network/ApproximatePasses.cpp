@@ -63,6 +63,8 @@ long CPlanNetwork::ComputeApproximate() {
         if (SolveSides() || TransferOrientation() || SolvePolar() || SolveIntersection() ||
             SolveResection() || SolveStationPair() || SolveDistanceAngle())
             continue;
+        // Only once the seven stall, so that whatever they solve keeps their coordinates.
+        if (SolveDistanceIntersection()) continue;
         break;
     }
     return static_cast<long>(GetPointCount()) - m_nKnown;

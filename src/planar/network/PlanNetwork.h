@@ -109,8 +109,9 @@ public:
     int32_t m_nUnknown = 0;  // points that are not initial points
     double m_dSmallAngle = 0.0002908882086657216;  // radians (1 minute until set from settings)
 
-    // The approximate computation (seven passes until none makes progress). Returns the
-    // number of points not computed: points - known count.
+    // The approximate computation (seven passes until none makes progress; when they stall,
+    // the further passes below, and the seven again after any progress). Returns the number
+    // of points not computed: points - known count.
     long ComputeApproximate();
     int SolveSides();
     int TransferOrientation();
@@ -119,6 +120,10 @@ public:
     int SolveResection();
     int SolveStationPair();
     int SolveDistanceAngle();
+    // A point with known distances from two known points, at the crossing of the two circles
+    // that its further measurements (or a rough position it has) pick; returns the points
+    // computed. Circles that do not cross properly give nothing.
+    int SolveDistanceIntersection();
 
     // The insertion between two unoriented initial points; returns the points not computed.
     long ComputeInsertion();
@@ -126,8 +131,9 @@ public:
     // The least-squares adjustment (PlanAdjustment.h): one linearised step that corrects the
     // coordinates of the points that are not initial points; mu is the unit weight error at the
     // corrected coordinates. When the network cannot be determined nothing changes and failure
-    // says why; when memory runs out nothing changes and mu is 100000.
-    EAdjustResult Adjust(double& mu, CAdjustmentFailure* failure = nullptr);
+    // says why; when memory runs out nothing changes and mu is 100000. largestCorrection, when
+    // given, receives the largest absolute coordinate correction of the step (metres).
+    EAdjustResult Adjust(double& mu, CAdjustmentFailure* failure = nullptr, double* largestCorrection = nullptr);
     // The unit weight error at the current coordinates (not a number when fewer observations
     // are counted than there are unknowns).
     double UnitWeightError() const;

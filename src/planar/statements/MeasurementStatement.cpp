@@ -83,8 +83,7 @@ void WriteMeasurementStatement(const CPlanNetwork& network, CReportSink& report,
     const int linear = settings.m_nLinearDecimals;
     CMeasurementFormats formats;
     formats.m_bSeconds = PrintsSeconds(settings);
-    formats.m_strAngle =
-        formats.m_bSeconds ? Format("%%3ld %%2ld %%5.%dlf", angular) : Format("%%3ld %%5.%dlf   ", angular);
+    formats.m_strAngle = StatementAngleFormat(settings);
     formats.m_strCorrection = Format("%%10.%dlf", angular);
     formats.m_strDistanceRow =
         Format("| %%10s | %%10s | %%12.%dlf | %%10.%dlf | %%12.%dlf |\n", linear, linear, linear);

@@ -23,3 +23,7 @@ void WriteRunHead(CReportSink& report, const CSurveyObject& object, int32_t firs
     }
     report.AddText("");
 }
+
+void WriteIterationNote(CReportSink& report, int steps, double lastCorrection) {
+    report.AddText(Format(kIterationNote, steps, lastCorrection * 1000.0));
+}

@@ -18,6 +18,11 @@ CStatementAngle StatementAngle(double radians) {
                            value.m_dSeconds};
 }
 
+std::string StatementAngleFormat(const CObjectSettings& settings) {
+    const int decimals = settings.m_nAngleDecimals;
+    return PrintsSeconds(settings) ? Format("%%3ld %%2ld %%5.%dlf", decimals) : Format("%%3ld %%5.%dlf   ", decimals);
+}
+
 std::string FormatStatementAngle(std::string_view format, bool seconds, double radians) {
     const CStatementAngle angle = StatementAngle(radians);
     if (seconds) return Format(format, angle.m_nDegrees, angle.m_nMinutes, angle.m_dSeconds);

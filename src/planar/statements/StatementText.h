@@ -25,6 +25,11 @@ struct CStatementAngle {
 };
 CStatementAngle StatementAngle(double radians);
 
+// The 12-character format of an angle in the statements of adjusted values, for
+// FormatStatementAngle: degrees and decimal minutes, or degrees, minutes and seconds, with the
+// object's angle decimals.
+std::string StatementAngleFormat(const CObjectSettings& settings);
+
 // The angle printed with a format that takes (degrees, decimal minutes), or with seconds
 // (degrees, minutes, seconds).
 std::string FormatStatementAngle(std::string_view format, bool seconds, double radians);

@@ -24,7 +24,9 @@ int RunPlanTableCommand(CTableContext& context, ETableCommand command, int32_t f
         return static_cast<int>(ComputeApproximateCoordinates(context.m_Object, first, last, context.m_Prompt));
     case ETableCommand::CalculateInsertion:
         return static_cast<int>(ComputeInsertion(context.m_Object, first, last, context.m_Prompt));
-    case ETableCommand::Adjust: return AdjustPlanTasks(context.m_Object, first, last, context.m_Prompt, context.m_Report);
+    case ETableCommand::Adjust:
+        return AdjustPlanTasks(context.m_Object, first, last, context.m_Prompt, context.m_Report,
+                               AdjustOptionsFromProfile(context.m_Profile));
     case ETableCommand::SearchErrors:
         return SearchPlanBlunders(context.m_Object, first, last, context.m_Prompt, context.m_Report, context.m_pProgress);
     default: return -1;  // "Реккурентное уравнивание" has no computation: nothing changes

@@ -16,6 +16,7 @@ CSchemeWidget::CSchemeWidget(bool refitOnResize, QWidget* parent) : QWidget(pare
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(16, 16);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void CSchemeWidget::SetObject(const CSurveyObject* object) {

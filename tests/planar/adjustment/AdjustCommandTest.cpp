@@ -13,6 +13,7 @@
 #include "core/text/Format.h"
 #include "planar/ApproxTestGeometry.h"
 #include "planar/adjustment/PlanAdjustment.h"
+#include "planar/diagnostics/NetworkDiagnostics.h"
 #include "planar/PlanComputations.h"
 #include "planar/network/PlanNetwork.h"
 #include "planar/PromptWithIcons.h"
@@ -168,6 +169,7 @@ TEST_F(AdjustCommand, StatementSelectionChoosesTheStatements) {
     const std::string coordinates = "Ведомость уравненных координат";
     const std::string precision = "Ведомость оценки точности";
     const std::string measurements = "Ведомость уравненных измерений";
+    const std::string diagnostics = "Ведомость статистического анализа уравнивания";
     struct CCase {
         uint16_t m_nSelection;
         std::vector<std::string> m_Titles;
@@ -178,6 +180,8 @@ TEST_F(AdjustCommand, StatementSelectionChoosesTheStatements) {
         {3, {coordinates, precision}},
         {4, {measurements}},
         {7, {coordinates, precision, measurements}},
+        {8, {diagnostics}},
+        {15, {coordinates, precision, measurements, diagnostics}},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE("selection " + std::to_string(c.m_nSelection));
@@ -207,6 +211,47 @@ TEST_F(AdjustCommand, StatementSelectionChoosesTheStatements) {
             if (line.rfind("Ведомость", 0) == 0) titles.push_back(line);
         EXPECT_EQ(titles, c.m_Titles);
     }
+}
+
+// The fourth statement comes after the other three and leaves them exactly as they were.
+TEST_F(AdjustCommand, TheDiagnosticStatementFollowsTheOtherThreeUnchanged) {
+    auto report = [](uint16_t selection) {
+        CTestProject project;
+        BuildSurvey(project);
+        project.m_Object.m_PlanTasks.m_nStatements = selection;
+        CIconRecordingPrompt prompt;
+        CReportText text;
+        EXPECT_EQ(AdjustPlanTasks(project.m_Object, 1, 2, prompt, text), 0);
+        return text.GetLines();
+    };
+    const std::vector<std::string> three = report(7);
+    const std::vector<std::string> four = report(15);
+    ASSERT_GT(four.size(), three.size());
+    EXPECT_EQ(std::vector<std::string>(four.begin(), four.begin() + static_cast<std::ptrdiff_t>(three.size())), three);
+    EXPECT_EQ(four[three.size()], "Ведомость статистического анализа уравнивания");
+}
+
+TEST_F(AdjustCommand, TheDiagnosticsAreHandedOverWhileTheNetworkLives) {
+    BuildProject();
+    m_Project.m_Object.m_PlanTasks.m_nStatements = 0;
+    m_Project.m_Object.m_Settings.m_dSignificance = 1.0;
+    int calls = 0;
+    std::vector<std::string> names;
+    CAdjustOptions receive;
+    receive.m_OnDiagnostics = [&](const CNetworkDiagnostics& diagnostics) {
+        ++calls;
+        EXPECT_DOUBLE_EQ(diagnostics.m_Levels.m_dSignificance, 0.01);
+        for (const CPointEllipse& ellipse : diagnostics.m_Ellipses) names.push_back(ellipse.m_pPoint->m_strName);
+    };
+    EXPECT_EQ(AdjustPlanTasks(m_Project.m_Object, 1, 2, m_Prompt, m_Report, receive), 0);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(names.size(), 2u);
+    EXPECT_TRUE(m_Report.m_Calls.empty()) << "selection 0 still leaves the report alone";
+
+    // A network that cannot be adjusted hands nothing over.
+    for (CControlPoint* point : m_Project.m_Object.m_Points.GetPoints()) point->m_nFlags = 0x004;
+    EXPECT_EQ(AdjustPlanTasks(m_Project.m_Object, 1, 2, m_Prompt, m_Report, receive), -1);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(AdjustCommand, NotDeterminableNetworkIsReportedAndNothingIsWritten) {
