@@ -13,7 +13,7 @@
 #include "model/settings/Profile.h"
 #include "support/OffscreenBenchmarkMain.h"
 #include "support/LargeSchemeObject.h"
-#include "ui/MainFrame.h"
+#include "ui/window/MainFrame.h"
 #include "ui/scheme/SchemeWidget.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "core/text/Format.h"
 #include "report/ReportSink.h"
-#include "ui/QtPrompt.h"
+#include "ui/ports/QtPrompt.h"
 #include "ui/report/ReportDlg.h"
 #include "ui/report/ReportView.h"
 

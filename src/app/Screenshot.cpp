@@ -6,7 +6,7 @@
 
 #include "app/AppOptions.h"
 #include "model/settings/Profile.h"
-#include "ui/MainFrame.h"
+#include "ui/window/MainFrame.h"
 
 int TakeScreenshot(const CAppOptions& options) {
     CMemoryProfile profile;

@@ -7,8 +7,8 @@
 #include "app/AppOptions.h"
 #include "app/Screenshot.h"
 #include "platform/IniProfile.h"
-#include "ui/MainFrame.h"
-#include "ui/Splash.h"
+#include "ui/window/MainFrame.h"
+#include "ui/dialogs/Splash.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/text/Format.h"
-#include "scheme/SchemeBuilder.h"
-#include "scheme/SchemeGrid.h"
-#include "scheme/SchemePens.h"
-#include "scheme/SchemeSymbols.h"
+#include "scheme/scene/SchemeBuilder.h"
+#include "scheme/view/SchemeGrid.h"
+#include "scheme/drawing/SchemePens.h"
+#include "scheme/drawing/SchemeSymbols.h"
 
 namespace {
 // The fitted window leaves a margin of 5 % of the object's extent on every side.

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "model/SurveyObject.h"
-#include "scheme/Canvas.h"
-#include "scheme/SchemeIndex.h"
-#include "scheme/SchemeScene.h"
-#include "scheme/SchemeTools.h"
-#include "scheme/SchemeTransform.h"
+#include "scheme/drawing/Canvas.h"
+#include "scheme/scene/SchemeIndex.h"
+#include "scheme/scene/SchemeScene.h"
+#include "scheme/view/SchemeTools.h"
+#include "scheme/view/SchemeTransform.h"
 
 enum class EMouseButton { Left, Right };
 

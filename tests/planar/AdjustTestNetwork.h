@@ -2,7 +2,7 @@
 // Networks for the adjustment tests, with an independent reference solution. Every point has
 // true coordinates; measurements are made from them (plus the noise a test asks for), and the
 // approximate coordinates are the true ones plus a given offset. Each measurement is also kept
-// as a plain observation equation (CObservationSpec) that the reference solver evaluates with
+// as a plain observation equation (CObservationEquation) that the reference solver evaluates with
 // atan2 and hypot and differentiates numerically: it shares no code with the adjustment.
 
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ inline double Seconds(int degrees, int minutes, double seconds) {
 
 // One observation equation: an angle at b from a (back) to c (fore), a direction angle a -> b,
 // or a distance a - b, with its measured value and weight.
-struct CObservationSpec {
+struct CObservationEquation {
     enum EKind { kAngle, kAzimuth, kDistance } m_eKind = kDistance;
     std::string m_strA, m_strB, m_strC;
     double m_dMeasured = 0.0;
@@ -76,7 +76,7 @@ public:
             const double m = error < 1e-06 ? 0.1 : error;
             const double weight = kRho * kRho / (m * m) * (k > 2 ? 0.5 : 1.0);
             auto pair = [&](size_t back, size_t fore) {
-                m_Specs.push_back({CObservationSpec::kAngle, targets[back].first, name, targets[fore].first,
+                m_Equations.push_back({CObservationEquation::kAngle, targets[back].first, name, targets[fore].first,
                                    Wrap(values[fore] - values[back]), weight});
             };
             for (size_t j = 1; j < k; ++j) pair(j - 1, j);
@@ -88,13 +88,13 @@ public:
         const double value = Length(True(a), True(b)) + noise;
         Net().AddDistance(P(a), P(b), value, error);
         const double m = error < 1e-06 ? 0.0001 : error;
-        m_Specs.push_back({CObservationSpec::kDistance, a, b, "", value, 1.0 / (m * m)});
+        m_Equations.push_back({CObservationEquation::kDistance, a, b, "", value, 1.0 / (m * m)});
     }
     void DirectionAngle(const std::string& from, const std::string& to, double noise = 0.0, double error = 10.0) {
         const double value = Wrap(Azimuth(True(from), True(to)) + noise * kSecond);
         Net().AddDirectionAngle(P(from), P(to), value, error);
         const double m = error < 1e-06 ? 0.1 : error;
-        m_Specs.push_back({CObservationSpec::kAzimuth, from, to, "", value, kRho * kRho / (m * m)});
+        m_Equations.push_back({CObservationEquation::kAzimuth, from, to, "", value, kRho * kRho / (m * m)});
     }
     // An angle measured as such, clockwise at the vertex from the back point to the fore one.
     void Angle(const std::string& back, const std::string& vertex, const std::string& fore, double noise = 0.0,
@@ -103,7 +103,7 @@ public:
             Wrap(Azimuth(True(vertex), True(fore)) - Azimuth(True(vertex), True(back)) + noise * kSecond);
         Net().AddAngle(P(back), P(vertex), P(fore), value, error);
         const double m = error < 1e-06 ? 0.1 : error;
-        m_Specs.push_back({CObservationSpec::kAngle, back, vertex, fore, value, kRho * kRho / (m * m)});
+        m_Equations.push_back({CObservationEquation::kAngle, back, vertex, fore, value, kRho * kRho / (m * m)});
     }
 
     // The network's coordinates by name.
@@ -113,10 +113,10 @@ public:
         return result;
     }
 
-    const std::vector<CObservationSpec>& Specs() const { return m_Specs; }
+    const std::vector<CObservationEquation>& Equations() const { return m_Equations; }
 
 private:
-    std::vector<CObservationSpec> m_Specs;
+    std::vector<CObservationEquation> m_Equations;
 };
 
 // Least squares by Gauss-Newton on the observation equations: residuals from atan2 and hypot,
@@ -124,8 +124,8 @@ private:
 // weighted Jacobian (no normal equations).
 class CReferenceSolver {
 public:
-    explicit CReferenceSolver(const CAdjustNetwork& network) : m_Specs(network.Specs()) {
-        for (const CObservationSpec& entry : m_Specs)
+    explicit CReferenceSolver(const CAdjustNetwork& network) : m_Equations(network.Equations()) {
+        for (const CObservationEquation& entry : m_Equations)
             for (const std::string* name : {&entry.m_strA, &entry.m_strB, &entry.m_strC}) {
                 if (name->empty() || m_Coordinates.count(*name)) continue;
                 m_Coordinates[*name] = network.Approximate(*name);
@@ -144,32 +144,32 @@ public:
     }
 
     // computed - measured of one observation at the given coordinates (angles into [-pi, pi]).
-    static double Residual(const CObservationSpec& entry, const std::map<std::string, CXY>& at) {
+    static double Residual(const CObservationEquation& entry, const std::map<std::string, CXY>& at) {
         const CXY a = at.at(entry.m_strA);
         const CXY b = at.at(entry.m_strB);
         switch (entry.m_eKind) {
-            case CObservationSpec::kAngle: {
+            case CObservationEquation::kAngle: {
                 const CXY c = at.at(entry.m_strC);
                 const double computed = std::atan2(c.y - b.y, c.x - b.x) - std::atan2(a.y - b.y, a.x - b.x);
                 return std::remainder(computed - entry.m_dMeasured, kTwoPi);
             }
-            case CObservationSpec::kAzimuth:
+            case CObservationEquation::kAzimuth:
                 return std::remainder(std::atan2(b.y - a.y, b.x - a.x) - entry.m_dMeasured, kTwoPi);
-            case CObservationSpec::kDistance:
+            case CObservationEquation::kDistance:
                 return std::hypot(b.x - a.x, b.y - a.y) - entry.m_dMeasured;
         }
         return 0.0;
     }
 
     Eigen::VectorXd Residuals(const std::map<std::string, CXY>& at) const {
-        Eigen::VectorXd r(static_cast<Eigen::Index>(m_Specs.size()));
-        for (size_t k = 0; k < m_Specs.size(); ++k) r[static_cast<Eigen::Index>(k)] = Residual(m_Specs[k], at);
+        Eigen::VectorXd r(static_cast<Eigen::Index>(m_Equations.size()));
+        for (size_t k = 0; k < m_Equations.size(); ++k) r[static_cast<Eigen::Index>(k)] = Residual(m_Equations[k], at);
         return r;
     }
 
     // d residual / d unknown by central differences.
     Eigen::MatrixXd Jacobian(const std::map<std::string, CXY>& at) const {
-        Eigen::MatrixXd jacobian(static_cast<Eigen::Index>(m_Specs.size()), Unknowns());
+        Eigen::MatrixXd jacobian(static_cast<Eigen::Index>(m_Equations.size()), Unknowns());
         std::map<std::string, CXY> moved = at;
         constexpr double h = 1e-3;
         for (size_t p = 0; p < m_Unknowns.size(); ++p)
@@ -187,8 +187,8 @@ public:
     }
 
     Eigen::VectorXd SqrtWeights() const {
-        Eigen::VectorXd weights(static_cast<Eigen::Index>(m_Specs.size()));
-        for (size_t k = 0; k < m_Specs.size(); ++k) weights[static_cast<Eigen::Index>(k)] = std::sqrt(m_Specs[k].m_dWeight);
+        Eigen::VectorXd weights(static_cast<Eigen::Index>(m_Equations.size()));
+        for (size_t k = 0; k < m_Equations.size(); ++k) weights[static_cast<Eigen::Index>(k)] = std::sqrt(m_Equations[k].m_dWeight);
         return weights;
     }
 
@@ -213,7 +213,7 @@ public:
     // sqrt(v^T W v / (n - u)) at the current coordinates.
     double UnitWeightError() const {
         const Eigen::VectorXd v = SqrtWeights().asDiagonal() * Residuals(m_Coordinates);
-        return std::sqrt(v.squaredNorm() / static_cast<double>(static_cast<Eigen::Index>(m_Specs.size()) - Unknowns()));
+        return std::sqrt(v.squaredNorm() / static_cast<double>(static_cast<Eigen::Index>(m_Equations.size()) - Unknowns()));
     }
     // (J^T W J)^-1 at the current coordinates.
     Eigen::MatrixXd Cofactor() const {
@@ -247,7 +247,7 @@ public:
     }
 
 private:
-    std::vector<CObservationSpec> m_Specs;
+    std::vector<CObservationEquation> m_Equations;
     std::map<std::string, CXY> m_Coordinates;
     std::vector<std::string> m_Unknowns;
     std::map<std::string, int> m_Index;

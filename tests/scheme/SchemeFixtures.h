@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "model/SurveyObject.h"
-#include "scheme/SchemeBuilder.h"
-#include "scheme/SchemeSymbols.h"
-#include "scheme/SchemeTransform.h"
+#include "scheme/scene/SchemeBuilder.h"
+#include "scheme/drawing/SchemeSymbols.h"
+#include "scheme/view/SchemeTransform.h"
 #include "support/RecordingCanvas.h"
 
 inline constexpr int kTestClient = 1000;

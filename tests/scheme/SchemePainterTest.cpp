@@ -6,7 +6,7 @@
 #include <random>
 
 #include "SchemeFixtures.h"
-#include "scheme/SchemeGrid.h"
+#include "scheme/view/SchemeGrid.h"
 #include "scheme/SchemePainter.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <limits>
 
 #include "SchemeFixtures.h"
-#include "scheme/LabelSpace.h"
-#include "scheme/SchemePens.h"
+#include "scheme/drawing/LabelSpace.h"
+#include "scheme/drawing/SchemePens.h"
 
 namespace {
 

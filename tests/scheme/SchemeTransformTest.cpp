@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "SchemeFixtures.h"
-#include "scheme/SchemeGrid.h"
+#include "scheme/view/SchemeGrid.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "scheme/Canvas.h"
+#include "scheme/drawing/Canvas.h"
 
 class CRecordingCanvas : public CCanvas {
 public:

@@ -10,7 +10,7 @@
 
 #include "core/Prompt.h"
 #include "report/ReportWindowTexts.h"
-#include "ui/QtText.h"
+#include "ui/ports/QtText.h"
 #include "ui/report/ReportDlgSink.h"
 #include "ui/report/ReportPrinter.h"
 #include "ui/report/ReportView.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "report/ReportPages.h"
-#include "ui/QtText.h"
+#include "ui/ports/QtText.h"
 #include "ui/report/ReportType.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QString>
 #include <string>
 
-#include "ui/QtText.h"
+#include "ui/ports/QtText.h"
 
 inline QFont ReportFont() {
     QFont font(QStringLiteral("DejaVu Sans Mono"));

@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <optional>
 
-#include "ui/QtText.h"
+#include "ui/ports/QtText.h"
 #include "ui/report/ReportType.h"
 
 namespace {

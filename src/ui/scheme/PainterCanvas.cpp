@@ -3,7 +3,7 @@
 #include <QPolygon>
 #include <cmath>
 
-#include "ui/QtText.h"
+#include "ui/ports/QtText.h"
 
 namespace {
 

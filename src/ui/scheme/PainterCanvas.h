@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-#include "scheme/Canvas.h"
+#include "scheme/drawing/Canvas.h"
 
 class CPainterCanvas : public CCanvas {
 public:

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/QtText.h"
+#include "ui/ports/QtText.h"
 #include "ui/scheme/PainterCanvas.h"
 
 namespace {

@@ -99,12 +99,12 @@ TEST_P(LinearizedObservation, CoefficientsAndFreeTermsMatchTheObservationEquatio
     CAdjustNetwork network;
     GetParam().m_Build(network);
     const std::vector<CLinearObservation> observations = LinearizeObservations(network.Net());
-    const std::vector<CObservationSpec>& specs = network.Specs();
-    ASSERT_EQ(observations.size(), specs.size());
+    const std::vector<CObservationEquation>& equations = network.Equations();
+    ASSERT_EQ(observations.size(), equations.size());
     const CReferenceSolver reference(network);
-    for (size_t k = 0; k < specs.size(); ++k) {
+    for (size_t k = 0; k < equations.size(); ++k) {
         SCOPED_TRACE("observation " + std::to_string(k));
-        const CObservationSpec& entry = specs[k];
+        const CObservationEquation& entry = equations[k];
         const CLinearObservation& observation = observations[k];
         EXPECT_NEAR(observation.m_dWeight, entry.m_dWeight, entry.m_dWeight * 1e-15);
         EXPECT_NEAR(observation.m_dFree, -CReferenceSolver::Residual(entry, reference.Coordinates()), 1e-12);

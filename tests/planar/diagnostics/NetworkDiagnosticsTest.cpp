@@ -41,11 +41,11 @@ struct CDenseReference {
 
 std::string SortedPair(const std::string& a, const std::string& b) { return a < b ? a + "|" + b : b + "|" + a; }
 
-std::string KeyOf(const CObservationSpec& spec) {
-    switch (spec.m_eKind) {
-        case CObservationSpec::kAngle: return "angle|" + spec.m_strA + "|" + spec.m_strB + "|" + spec.m_strC;
-        case CObservationSpec::kAzimuth: return "azimuth|" + SortedPair(spec.m_strA, spec.m_strB);
-        case CObservationSpec::kDistance: return "distance|" + SortedPair(spec.m_strA, spec.m_strB);
+std::string KeyOf(const CObservationEquation& equation) {
+    switch (equation.m_eKind) {
+        case CObservationEquation::kAngle: return "angle|" + equation.m_strA + "|" + equation.m_strB + "|" + equation.m_strC;
+        case CObservationEquation::kAzimuth: return "azimuth|" + SortedPair(equation.m_strA, equation.m_strB);
+        case CObservationEquation::kDistance: return "distance|" + SortedPair(equation.m_strA, equation.m_strB);
     }
     return "";
 }
@@ -75,8 +75,8 @@ CDenseReference SolveDensely(CAdjustNetwork& network) {
     reference.m_nRedundancy = static_cast<int>(a.rows() - a.cols());
     reference.m_dMu = std::sqrt(v.dot(p.asDiagonal() * v) / reference.m_nRedundancy);
     for (Eigen::Index k = 0; k < a.rows(); ++k) {
-        const CObservationSpec& spec = network.Specs()[static_cast<size_t>(k)];
-        reference.m_Observations[KeyOf(spec)] = {v[k], 1.0 / p[k] - aqa(k, k), p[k]};
+        const CObservationEquation& equation = network.Equations()[static_cast<size_t>(k)];
+        reference.m_Observations[KeyOf(equation)] = {v[k], 1.0 / p[k] - aqa(k, k), p[k]};
     }
     return reference;
 }
@@ -238,7 +238,7 @@ TEST(NetworkDiagnostics, GlobalTestIsTwoSidedChiSquareOfMuSquaredTimesF) {
     levels.m_dSignificance = 0.10;
     const CNetworkDiagnostics diagnostics = AdjustAndDiagnose(network, levels);
     const CGlobalTest& test = diagnostics.m_Test;
-    EXPECT_EQ(test.m_nObservations, static_cast<int64_t>(network.Specs().size()));
+    EXPECT_EQ(test.m_nObservations, static_cast<int64_t>(network.Equations().size()));
     EXPECT_EQ(test.m_nUnknowns, 20);
     EXPECT_EQ(test.m_nRedundancy, test.m_nObservations - test.m_nUnknowns);
     const double f = static_cast<double>(test.m_nRedundancy);

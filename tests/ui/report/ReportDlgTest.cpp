@@ -13,7 +13,7 @@
 #include "io/SafeFile.h"
 #include "report/ReportSink.h"
 #include "support/RecordingPrompt.h"
-#include "ui/QtText.h"
+#include "ui/ports/QtText.h"
 #include "ui/report/ReportDlg.h"
 #include "ui/report/ReportView.h"
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <string>
 
-#include "ui/QtText.h"
+#include "ui/ports/QtText.h"
 #include "ui/report/ReportView.h"
 
 namespace {
