@@ -65,8 +65,28 @@ CTableBox::CTableBox(QWidget* parent) : QAbstractScrollArea(parent) {
 
 CTableBox::~CTableBox() = default;
 
+namespace {
+
+// Whether every shown caption fits its column on one line (with a few pixels of margin).
+bool CaptionsFitOneLine(const CGridSheet& sheet, const QFontMetrics& metrics) {
+    constexpr int kMargin = 6;
+    for (int id = 0; id < sheet.GetColumnCount(); ++id) {
+        const CGridColumn* column = sheet.GetColumn(id, -1);
+        if (column && column->IsShown() &&
+            metrics.horizontalAdvance(QString::fromStdString(column->GetHeader())) > column->GetWidth() - kMargin)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void CTableBox::SetSheet(CGridSheet* sheet, int nodeType) {
     CloseDropDown();
+    // A caption wider than its column ("Пункт хода" at 70 pixels) gets a second header line
+    // to wrap into rather than being cut.
+    if (sheet && !sheet->IsTwoLineHeader() && !CaptionsFitOneLine(*sheet, fontMetrics()))
+        sheet->SetTwoLineHeader(true);
     m_Controller.SetSheet(sheet);
     m_Controller.SetNodeType(nodeType);
     m_Controller.SetModified(false);

@@ -7,7 +7,13 @@
 
 namespace {
 constexpr int kKeyRole = Qt::UserRole;
+
+// The whole text also as the tool tip: a long task name is cut by the narrow left column.
+void SetItemText(QTreeWidgetItem* item, const std::string& text) {
+    item->setText(0, ToQt(text));
+    item->setToolTip(0, ToQt(text));
 }
+}  // namespace
 
 CLeftView::CLeftView(QWidget* parent) : QTreeWidget(parent) {
     setHeaderHidden(true);
@@ -20,7 +26,7 @@ CLeftView::CLeftView(QWidget* parent) : QTreeWidget(parent) {
 QTreeWidgetItem* CLeftView::AddItem(const COutlineNode& node) {
     QTreeWidgetItem* parent = ItemOf(node.m_nParent);
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
-    item->setText(0, ToQt(node.m_strText));
+    SetItemText(item, node.m_strText);
     item->setData(0, kKeyRole, node.m_nKey);
     m_Items[node.m_nKey] = item;
     return item;
@@ -58,7 +64,7 @@ void CLeftView::OnOutlineChange(const COutlineChange& change) {
         }
         break;
     case EOutlineChange::Changed:
-        if (QTreeWidgetItem* item = ItemOf(key)) item->setText(0, ToQt(change.m_strText));
+        if (QTreeWidgetItem* item = ItemOf(key)) SetItemText(item, change.m_strText);
         break;
     }
 }

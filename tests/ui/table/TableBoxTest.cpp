@@ -442,3 +442,10 @@ TEST_F(TableBoxWindowTest, AClickInTheOpenEditorPlacesTheCaretOrChoosesTheAngleF
     QTest::sendKeyEvent(QTest::Click, &Box(), Qt::Key_unknown, QStringLiteral("Я"), Qt::NoModifier);
     EXPECT_EQ(editor.GetTextEdit().GetText(), "Я" + name);
 }
+
+TEST_F(TableBoxWindowTest, CaptionsWiderThanTheirColumnsGetASecondHeaderLine) {
+    ASSERT_TRUE(m_Frame.SelectNode(kNodePointCatalog));
+    EXPECT_TRUE(Sheet().IsTwoLineHeader());  // group columns: two lines anyway
+    ASSERT_TRUE(m_Frame.SelectNode(0x00010199));  // a levelling line: "Пункт хода" in 70 pixels
+    EXPECT_TRUE(Sheet().IsTwoLineHeader());
+}
