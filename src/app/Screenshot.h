@@ -3,7 +3,6 @@
 // rendered to a PNG. It writes nothing to the user's settings.
 
 struct CAppOptions;
-class CProfile;
 
 // 0 when the picture was written; 2 for a project that cannot be read or a node that is not
 // there; 1 when the picture could not be written.

@@ -252,8 +252,8 @@ void CMainFrame::RunCommand(int id) {
     case kCmdSecondsFormat: {
         uint16_t& format = m_pDocument->GetObject().m_Settings.m_nAngleFormat;
         format = format != 0 ? 0 : 1;
-        if (CNodeTable* table = m_pContent->GetTable()) table->ReadSettings();
         OnProjectChanged();
+        ShowNode(m_pContent->GetNodeKey());  // cells and the angle editor take the new form
         break;
     }
     case kCmdAzimuthInput:
