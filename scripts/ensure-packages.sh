@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-dejavu-core
   libeigen3-dev libicu-dev nlohmann-json3-dev
+  qt6-svg-dev libdxflib-dev qt6-translations-l10n
 )
 
 missing=()

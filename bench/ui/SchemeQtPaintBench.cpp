@@ -11,7 +11,7 @@
 #include "scheme/SchemePainter.h"
 #include "support/OffscreenBenchmarkMain.h"
 #include "support/LargeSchemeObject.h"
-#include "ui/scheme/PainterCanvas.h"
+#include "render/PainterCanvas.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "platform/IniProfile.h"
 #include "ui/window/MainFrame.h"
 #include "ui/dialogs/Splash.h"
+#include "ui/ports/QtTranslations.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TAV"));
     QApplication::setOrganizationName(QStringLiteral("Kvil"));
+    InstallQtTranslations();
     if (offscreen) return TakeScreenshot(options);
 
     CIniProfile profile;

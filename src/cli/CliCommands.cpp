@@ -84,6 +84,16 @@ const std::vector<CCliCommand>& CliCommands() {
          "writing fails. A task number the project does not have, a name with another\n"
          "extension and the project's own file are errors (exit 2).\n",
          {{"--task", true, ""}}, 2, 2, RunExportPlanTaskCommand, false},
+        {"export-scheme", "export-scheme PROJECT OUT.pdf|OUT.svg|OUT.dxf",
+         "Writes the scheme of the whole project as the window's \"Экспорт Схемы\" does, in the\n"
+         "format the name's extension gives: PDF or SVG as the scheme's printed page (A4 with\n"
+         "10 mm margins, turned to suit the scheme: the object's name and the scale 1:N on the\n"
+         "title line, the scheme centred at that round scale), DXF as a drawing for CAD programs\n"
+         "(metres, x east and y north; a layer per kind of record; points as POINT with their\n"
+         "names as TEXT, lines as LINE, measured angles as ARC; texts in Windows-1251). Written\n"
+         "safely: the previous file stays whole if writing fails (exit 3). Another extension and\n"
+         "the project's own file are errors (exit 2).\n",
+         {}, 2, 2, RunExportSchemeCommand, false},
         {"approx", "approx PROJECT [--tasks A[-B]]",
          "\"Расчет\" of the planar tasks A..B (task numbers; default: all tasks): approximate\n"
          "coordinates of every point that is not an initial point, written into the control\n"

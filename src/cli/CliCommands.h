@@ -18,6 +18,7 @@ int RunExportSurveyCommand(CCliContext& context);
 int RunMergeCommand(CCliContext& context);
 int RunImportPlanTaskCommand(CCliContext& context);
 int RunExportPlanTaskCommand(CCliContext& context);
+int RunExportSchemeCommand(CCliContext& context);
 int RunBlundersCommand(CCliContext& context);
 int RunHeightsApproxCommand(CCliContext& context);
 int RunHeightsAdjustCommand(CCliContext& context);

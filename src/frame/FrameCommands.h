@@ -69,6 +69,7 @@ enum EFrameCommand : int {
     kCmdSecondsFormat = 32827,
     kCmdAzimuthInput = 32829,
     kCmdPasteRows = 32830,
+    kCmdExportScheme = 32831,
 };
 
 struct CFrameCommandText {

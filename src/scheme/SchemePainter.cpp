@@ -34,25 +34,34 @@ void CSchemePainter::SetClientSize(int width, int height) { m_Transform.SetClien
 
 bool CSchemePainter::SetWindow(const CWorldRect& window) { return m_Transform.SetWindow(window); }
 
-bool CSchemePainter::Fit() {
+CWorldRect CSchemePainter::FittedWindow() {
     EnsureScene();
     const CWorldRect& box = m_Scene.GetBounds();
-    if (box.IsEmpty()) return false;
+    if (box.IsEmpty()) return {};
     const double sideX = std::max(box.SideX() * kFitMargin, CSchemeTransform::kMinSide);
     const double sideY = std::max(box.SideY() * kFitMargin, CSchemeTransform::kMinSide);
-    return m_Transform.SetWindow(CWorldRect::Around(box.Centre(), sideX, sideY));
+    return CWorldRect::Around(box.Centre(), sideX, sideY);
+}
+
+bool CSchemePainter::Fit() {
+    const CWorldRect window = FittedWindow();
+    return !window.IsEmpty() && m_Transform.SetWindow(window);
 }
 
 void CSchemePainter::Draw(CCanvas& canvas) {
+    DrawScheme(canvas, m_Transform);
+    if (m_Transform.IsSet()) PaintToolBand(canvas);
+}
+
+void CSchemePainter::DrawScheme(CCanvas& canvas, const CSchemeTransform& transform) {
     canvas.Clear(scheme_pens::kBackground);
-    if (!m_Transform.IsSet()) return;
-    DrawGridCrosses(canvas, m_Transform);
+    if (!transform.IsSet()) return;
+    DrawGridCrosses(canvas, transform);
     EnsureScene();
-    m_Index.Query(m_Transform.GetWindow(), m_Visible);
-    CSymbolPainter symbols(canvas, m_Transform);
+    m_Index.Query(transform.GetWindow(), m_Visible);
+    CSymbolPainter symbols(canvas, transform);
     const std::vector<CSchemeItem>& items = m_Scene.GetItems();
     for (uint32_t position : m_Visible) symbols.Draw(m_Scene, items[position]);
-    PaintToolBand(canvas);
 }
 
 bool CSchemePainter::OnToolEvent(ESchemeEvent event, CPixel at) {

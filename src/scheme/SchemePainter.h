@@ -46,6 +46,12 @@ public:
     // Paints the white background, the grid crosses, the object and the tool's rubber band.
     // Paints only the background until a window has been shown.
     void Draw(CCanvas& canvas);
+    // Paints the background, the grid crosses and the object as another transform shows them
+    // (a printed page), without the tool's band; only the background when it shows nothing.
+    void DrawScheme(CCanvas& canvas, const CSchemeTransform& transform);
+    // The ground Fit shows before it is widened to the client's aspect: the bounding box of
+    // everything the object draws with a margin; empty when the object draws nothing.
+    CWorldRect FittedWindow();
 
     // Sends an event to the current tool at a pixel of the client area and takes the tool it
     // names for the next event. True when the view must repaint.

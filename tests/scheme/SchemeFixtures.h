@@ -100,3 +100,85 @@ inline CStakeOutPoint StakeOutPoint(const std::string& name, double along = 0.0)
     point.m_dSb = along;
     return point;
 }
+
+// Records of every kind over a few points, shared by the drawing and export tests.
+// Pixels of the test window: A (10, 10) -> (100, 900), B (10, 50) -> (500, 900),
+// C (50, 50) -> (500, 500), O (50, 10) -> (100, 500), E (10, 90) -> (900, 900);
+// design points D1 (20, 20) -> (200, 800), D2 (20, 60) -> (600, 800), D3 (60, 60) -> (600, 400).
+inline void AddNetworkPoints(CSurveyObject& object) {
+    AddControl(object, "A", 10, 10);
+    AddControl(object, "B", 10, 50);
+    AddControl(object, "C", 50, 50, point_flags::kComputed);
+    AddControl(object, "O", 50, 10);
+    AddControl(object, "E", 10, 90);
+    AddDesign(object, "D1", 20, 20);
+    AddDesign(object, "D2", 20, 60);
+    AddDesign(object, "D3", 60, 60);
+}
+
+inline CPolarReading Reading(const std::string& name, double x, double y) {
+    CPolarReading reading;
+    reading.m_strName = name;
+    reading.m_dX = x;
+    reading.m_dY = y;
+    return reading;
+}
+
+inline CPolarOrientation Orientation(const std::string& name) {
+    CPolarOrientation orientation;
+    orientation.m_strName = name;
+    return orientation;
+}
+
+inline CPolarStation& AddPolarStation(CSurveyObject& object) {
+    CPolarStation& station = AddRecord(object.m_PolarSurvey);
+    station.m_strName = "A";
+    station.m_Orientations.push_back(Orientation("O"));
+    station.m_Readings.push_back(Reading("R1", 30, 30));
+    return station;
+}
+
+inline CPerpTask& AddPerpTask(CSurveyObject& object) {
+    CPerpTask& task = AddRecord(object.m_PerpSurvey);
+    task.m_strStart = "A";
+    task.m_strEnd = "E";
+    CPerpPoint point;
+    point.m_strName = "P";
+    point.m_dSb = 30;
+    point.m_dX = 20;
+    point.m_dY = 40;
+    task.m_Points.push_back(point);
+    return task;
+}
+
+inline CStakeOutTask& AddStakeOut(CSurveyObject& object, const std::string& orientation) {
+    CStakeOutTask& task = AddRecord(object.m_StakeOut);
+    task.m_strName = "A";
+    task.m_strSecond = orientation;
+    task.m_Points = {StakeOutPoint("D1"), StakeOutPoint("D2")};
+    return task;
+}
+
+template <class T>
+inline T& AddChain(CCollection<T>& chains, std::initializer_list<const char*> names) {
+    T& chain = AddRecord(chains);
+    for (const char* name : names) chain.m_Points.push_back(Corner(name));
+    return chain;
+}
+
+// A station A observing B with a distance of 40 m and a direction angle.
+inline CObservation& AddMeasuredSide(CSurveyObject& object) {
+    CObservation& side = Observe(AddStation(AddPlanTask(object), "A"), "B");
+    side.m_bHasDistance = true;
+    side.m_Distance.m_dSlope = 40.0;
+    side.m_bHasAzimuth = true;
+    return side;
+}
+
+// A traverse point with an angle (which the drawing ignores at both ends of a traverse).
+inline CTraversePoint TraversePoint(const std::string& name) {
+    CTraversePoint point;
+    point.m_strName = name;
+    point.m_bHasAngle = true;
+    return point;
+}

@@ -13,20 +13,6 @@
 
 namespace {
 
-// Pixels of the test window: A (10, 10) -> (100, 900), B (10, 50) -> (500, 900),
-// C (50, 50) -> (500, 500), O (50, 10) -> (100, 500), E (10, 90) -> (900, 900);
-// design points D1 (20, 20) -> (200, 800), D2 (20, 60) -> (600, 800), D3 (60, 60) -> (600, 400).
-void AddNetworkPoints(CSurveyObject& object) {
-    AddControl(object, "A", 10, 10);
-    AddControl(object, "B", 10, 50);
-    AddControl(object, "C", 50, 50, point_flags::kComputed);
-    AddControl(object, "O", 50, 10);
-    AddControl(object, "E", 10, 90);
-    AddDesign(object, "D1", 20, 20);
-    AddDesign(object, "D2", 20, 60);
-    AddDesign(object, "D3", 60, 60);
-}
-
 struct CDrawCase {
     const char* m_szName;
     std::function<void(CSurveyObject&)> m_Build;
@@ -42,72 +28,6 @@ TEST_P(SchemeDrawingTest, DrawsExactly) {
     CSurveyObject object;
     GetParam().m_Build(object);
     EXPECT_EQ(DrawScene(object, GetParam().m_bPointSymbols), GetParam().m_Expected);
-}
-
-CPolarReading Reading(const std::string& name, double x, double y) {
-    CPolarReading reading;
-    reading.m_strName = name;
-    reading.m_dX = x;
-    reading.m_dY = y;
-    return reading;
-}
-
-CPolarOrientation Orientation(const std::string& name) {
-    CPolarOrientation orientation;
-    orientation.m_strName = name;
-    return orientation;
-}
-
-CPolarStation& AddPolarStation(CSurveyObject& object) {
-    CPolarStation& station = AddRecord(object.m_PolarSurvey);
-    station.m_strName = "A";
-    station.m_Orientations.push_back(Orientation("O"));
-    station.m_Readings.push_back(Reading("R1", 30, 30));
-    return station;
-}
-
-CPerpTask& AddPerpTask(CSurveyObject& object) {
-    CPerpTask& task = AddRecord(object.m_PerpSurvey);
-    task.m_strStart = "A";
-    task.m_strEnd = "E";
-    CPerpPoint point;
-    point.m_strName = "P";
-    point.m_dSb = 30;
-    point.m_dX = 20;
-    point.m_dY = 40;
-    task.m_Points.push_back(point);
-    return task;
-}
-
-CStakeOutTask& AddStakeOut(CSurveyObject& object, const std::string& orientation) {
-    CStakeOutTask& task = AddRecord(object.m_StakeOut);
-    task.m_strName = "A";
-    task.m_strSecond = orientation;
-    task.m_Points = {StakeOutPoint("D1"), StakeOutPoint("D2")};
-    return task;
-}
-
-template <class T>
-T& AddChain(CCollection<T>& chains, std::initializer_list<const char*> names) {
-    T& chain = AddRecord(chains);
-    for (const char* name : names) chain.m_Points.push_back(Corner(name));
-    return chain;
-}
-
-// A station A observing B with a distance of 40 m and a direction angle.
-CObservation& AddMeasuredSide(CSurveyObject& object) {
-    CObservation& side = Observe(AddStation(AddPlanTask(object), "A"), "B");
-    side.m_bHasDistance = true;
-    side.m_Distance.m_dSlope = 40.0;
-    side.m_bHasAzimuth = true;
-    return side;
-}
-
-CTraversePoint TraversePoint(const std::string& name) {
-    CTraversePoint point;
-    point.m_strName = name;
-    point.m_bHasAngle = true;  // ignored at both ends of a traverse
-    return point;
 }
 
 const std::vector<std::string> kMeasuredSide = {"line (100,900)-(500,900) [255,0,0 w3]",

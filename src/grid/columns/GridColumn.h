@@ -28,6 +28,11 @@ enum EGridColumnKind {
     kColumnPointCode = 13,
 };
 
+// Numbers and angles, which line up at the right of their cells.
+inline bool IsNumericColumnKind(int kind) {
+    return kind == kColumnInteger || kind == kColumnReal || kind == kColumnAngle;
+}
+
 // Settings of the sheet that cell texts depend on.
 struct CGridSettings {
     int m_nAngleDecimals = 1;  // decimals of the last component of angle cells, 0..9

@@ -26,14 +26,23 @@ public:
     explicit CSceneBuilder(const CSurveyObject& object) : m_Object(object) {}
 
     CSchemeScene Build() {
+        m_Scene.SetKind(ESchemeKind::PlanTask);
         for (const CPlanTask& task : m_Object.m_PlanTasks) AddPlanTask(task);
+        m_Scene.SetKind(ESchemeKind::PolarSurvey);
         for (const CPolarStation& station : m_Object.m_PolarSurvey) AddPolarStation(station);
+        m_Scene.SetKind(ESchemeKind::PerpSurvey);
         for (const CPerpTask& task : m_Object.m_PerpSurvey) AddPerpTask(task);
+        m_Scene.SetKind(ESchemeKind::ControlPoint);
         for (const CControlPoint* point : m_Object.m_Points.GetPoints()) AddControlPoint(*point);
+        m_Scene.SetKind(ESchemeKind::Route);
         for (const CRoute& route : m_Object.m_Routes) AddRoute(route);
+        m_Scene.SetKind(ESchemeKind::StakeOut);
         for (const CStakeOutTask& task : m_Object.m_StakeOut) AddStakeOut(task);
+        m_Scene.SetKind(ESchemeKind::Parcel);
         for (const CParcel& parcel : m_Object.m_Areas) AddParcel(parcel);
+        m_Scene.SetKind(ESchemeKind::PerpStakeOut);
         for (const CPerpStakeOutTask& task : m_Object.m_PerpStakeOut) AddPerpStakeOut(task);
+        m_Scene.SetKind(ESchemeKind::DesignPoint);
         for (const CControlPoint* point : m_Object.m_DesignPoints.GetPoints()) AddDesignPoint(*point);
         return std::move(m_Scene);
     }

@@ -2,6 +2,7 @@
 
 void CSchemeScene::AddSegment(CWorldPoint from, CWorldPoint to, const CSchemePen& pen) {
     CSchemeItem item;
+    item.m_eKind = m_eKind;
     item.m_Pen = pen;
     item.m_At = from;
     item.m_To = to;
@@ -13,6 +14,7 @@ void CSchemeScene::AddSegment(CWorldPoint from, CWorldPoint to, const CSchemePen
 void CSchemeScene::AddMark(ESchemeShape shape, CWorldPoint at, const CSchemePen& pen, const std::string* label) {
     CSchemeItem item;
     item.m_eShape = shape;
+    item.m_eKind = m_eKind;
     item.m_Pen = pen;
     item.m_At = at;
     item.m_To = at;

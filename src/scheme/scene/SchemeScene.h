@@ -20,12 +20,27 @@ enum class ESchemeShape : uint8_t {
     DesignPoint,     // a design point: name, circle, pixel
 };
 
+// The kind of record an item is drawn for (the layers of an exported drawing).
+enum class ESchemeKind : uint8_t {
+    PlanTask,      // a planar network's measurements
+    PolarSurvey,   // a polar survey station, its orientations and readings
+    PerpSurvey,    // a perpendicular-method base line and its points
+    ControlPoint,  // a catalogue point
+    Route,
+    StakeOut,      // a stake-out task
+    Parcel,
+    PerpStakeOut,  // a perpendicular stake-out base line and its design points
+    DesignPoint,
+};
+inline constexpr int kSchemeKindCount = 9;
+
 // One entry of the drawing list. All shapes but Segment stand on the point m_At and are drawn
 // only when it lies in the window.
 struct CSchemeItem {
     static constexpr uint32_t kNoLabel = UINT32_MAX;
 
     ESchemeShape m_eShape = ESchemeShape::Segment;
+    ESchemeKind m_eKind = ESchemeKind::PlanTask;
     CSchemePen m_Pen;
     uint32_t m_nLabel = kNoLabel;  // index into CSchemeScene::m_Labels
     float m_fArcStart = 0.0F;      // degrees, as CCanvas::Arc counts them
@@ -36,6 +51,8 @@ struct CSchemeItem {
 
 class CSchemeScene {
 public:
+    // The kind of record the items added from now on are drawn for.
+    void SetKind(ESchemeKind kind) { m_eKind = kind; }
     void AddSegment(CWorldPoint from, CWorldPoint to, const CSchemePen& pen);
     // A symbol standing on the point; label is the name it shows, if any.
     void AddMark(ESchemeShape shape, CWorldPoint at, const CSchemePen& pen, const std::string* label = nullptr);
@@ -50,4 +67,5 @@ private:
     std::vector<CSchemeItem> m_Items;
     std::vector<std::string> m_Labels;
     CWorldRect m_Bounds;
+    ESchemeKind m_eKind = ESchemeKind::PlanTask;
 };

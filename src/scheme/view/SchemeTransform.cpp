@@ -40,6 +40,15 @@ bool CSchemeTransform::SetWindow(const CWorldRect& window) {
     return true;
 }
 
+bool CSchemeTransform::CentreAt(CWorldPoint centre, double scale) {
+    if (m_nWidth <= 0 || m_nHeight <= 0 || !std::isfinite(scale) || scale <= 0.0) return false;
+    if (!std::isfinite(centre.m_dX) || !std::isfinite(centre.m_dY)) return false;
+    m_dScale = scale;
+    m_dOffsetX = m_nWidth / 2.0 - centre.m_dY * scale;
+    m_dOffsetY = m_nHeight / 2.0 + centre.m_dX * scale;
+    return true;
+}
+
 CWorldRect CSchemeTransform::GetWindow() const {
     if (!IsSet()) return {};
     return {(m_dOffsetY - m_nHeight) / m_dScale, m_dOffsetY / m_dScale, -m_dOffsetX / m_dScale,

@@ -24,6 +24,10 @@ public:
     // [kMinSide, kMaxSide] and the client is not empty; otherwise nothing changes and false
     // is returned.
     bool SetWindow(const CWorldRect& window);
+    // Puts the point in the middle of the client area at the scale (pixels per metre), whatever
+    // the zoom bounds: a printed page shows the ground at a round scale. False (nothing changes)
+    // for a scale that is not positive and finite, or an empty client.
+    bool CentreAt(CWorldPoint centre, double scale);
     // A window has been taken and the client area is not empty.
     bool IsSet() const { return m_dScale > 0.0 && m_nWidth > 0 && m_nHeight > 0; }
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "ui/ports/QtText.h"
-#include "ui/scheme/PainterCanvas.h"
+#include "render/PainterCanvas.h"
 
 namespace {
 

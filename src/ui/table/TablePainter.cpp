@@ -24,8 +24,6 @@ const QColor kEditorSelection(0x30, 0x60, 0xB0);
 // The marks after the angle fields: degrees, minutes, seconds.
 const char* const kAngleMarks[] = {"°", "'", "\""};
 
-bool IsNumeric(int kind) { return kind == kColumnInteger || kind == kColumnReal || kind == kColumnAngle; }
-
 // The characters of a text counted as the editor counts them (code points).
 QString Prefix(const std::u32string& text, size_t count) {
     return QString::fromStdU32String(text.substr(0, std::min(count, text.size())));
@@ -175,7 +173,7 @@ void CTablePainter::PaintCell(const QRect& rect, int row, int columnId, int sub,
     if (text.isEmpty()) return;
     m_Painter.setPen(readOnly ? kReadOnlyText : QApplication::palette().color(QPalette::Text));
     const QRect textRect = rect.adjusted(kTextPadding, 0, -kTextPadding, 0);
-    const Qt::Alignment alignment = (IsNumeric(column.GetKind()) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    const Qt::Alignment alignment = (IsNumericColumnKind(column.GetKind()) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     m_Painter.drawText(textRect, alignment, m_Painter.fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
 }
 

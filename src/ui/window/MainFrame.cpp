@@ -23,6 +23,7 @@
 #include "ui/window/LeftView.h"
 #include "ui/ports/QtText.h"
 #include "ui/window/ToolIcons.h"
+#include "ui/print/FramePrinting.h"
 #include "ui/report/ReportDlg.h"
 #include "ui/scheme/SchemeWidget.h"
 
@@ -53,6 +54,7 @@ CMainFrame::CMainFrame(CProfile& profile, QWidget* parent)
       m_Profile(profile),
       m_Prompt(this),
       m_Progress(this),
+      m_pPrinting(std::make_unique<CFramePrinting>(m_Prompt, this)),
       m_pReportDlg(std::make_unique<CReportDlg>(m_Prompt)),
       m_pDocument(std::make_unique<CProjectDocument>(profile, m_Prompt)),
       m_pFileDialogs(std::make_unique<CFileDialogs>()) {
@@ -95,7 +97,8 @@ void CMainFrame::CreateActions() {
                        kCmdCalculateInsertion, kCmdPlanAdjust, kCmdAdjustRecursively, kCmdSearchErrors,
                        kCmdHeightCalculate, kCmdHeightAdjust, kCmdSurveyExport, kCmdPerpExport, kCmdSurveyReport,
                        kCmdPerpReport, kCmdAddOrientation, kCmdRoute, kCmdStakeOut, kCmdProjectImport,
-                       kCmdProjectExport, kCmdSecondsFormat, kCmdAzimuthInput, kCmdNextPane, kCmdPreviousPane};
+                       kCmdProjectExport, kCmdSecondsFormat, kCmdAzimuthInput, kCmdNextPane, kCmdPreviousPane,
+                       kCmdExportScheme};
     for (const int id : ids) {
         const CFrameCommandText* text = FindFrameCommand(id);
         const QString menuText = ToQt(text->m_szMenuText);
@@ -131,8 +134,8 @@ void CMainFrame::CreateMenus() {
         }
     };
     QMenu* file = menuBar()->addMenu(QString::fromUtf8("&Файл"));
-    add(file, {kCmdNew, kCmdOpen, kCmdSave, kCmdSaveAs, kCmdCharacteristics, 0, kCmdMerge, 0, kCmdPrint,
-               kCmdPrintPreview, kCmdPrintSetup, 0});
+    add(file, {kCmdNew, kCmdOpen, kCmdSave, kCmdSaveAs, kCmdCharacteristics, 0, kCmdMerge, kCmdExportScheme, 0,
+               kCmdPrint, kCmdPrintPreview, kCmdPrintSetup, 0});
     m_pRecentMenu = file->addMenu(QString::fromUtf8("Последние файлы"));
     file->addSeparator();
     file->addAction(Action(kCmdExit));

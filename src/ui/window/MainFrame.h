@@ -18,6 +18,7 @@ class QMenu;
 class QSplitter;
 class QToolBar;
 class CCombiView;
+class CFramePrinting;
 class CFileDialogs;
 class CLeftView;
 class CProfile;
@@ -61,6 +62,8 @@ public:
     void SetFileDialogs(std::unique_ptr<CFileDialogs> dialogs);
     // The report window the computations write their statements to.
     CReportDlg& ReportDialog() { return *m_pReportDlg; }
+    // The printer and the print and export commands.
+    CFramePrinting& Printing() { return *m_pPrinting; }
     // Whether the window carries the command out (the others are shown greyed).
     static bool Handles(int id);
     // Refreshes the enabling and ticks of every command.
@@ -102,6 +105,7 @@ private:
     CProfile& m_Profile;
     CQtPrompt m_Prompt;
     CQtProgress m_Progress;
+    std::unique_ptr<CFramePrinting> m_pPrinting;
     std::unique_ptr<CReportDlg> m_pReportDlg;
     std::unique_ptr<CProjectDocument> m_pDocument;
     std::unique_ptr<CFileDialogs> m_pFileDialogs;

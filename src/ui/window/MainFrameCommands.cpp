@@ -26,6 +26,7 @@
 #include "ui/window/LeftView.h"
 #include "ui/window/MainFrame.h"
 #include "ui/dialogs/MergeGroupsDialog.h"
+#include "ui/print/FramePrintCommands.h"
 #include "ui/ports/QtText.h"
 #include "ui/scheme/SchemeWidget.h"
 #include "core/text/Format.h"
@@ -200,7 +201,8 @@ void CMainFrame::OnProjectChanged() {
 }
 
 bool CMainFrame::Handles(int id) {
-    static const std::set<int> own = {kCmdNew, kCmdOpen, kCmdSave, kCmdSaveAs, kCmdMerge, kCmdCharacteristics,
+    static const std::set<int> own = {kCmdPrint, kCmdPrintPreview, kCmdPrintSetup, kCmdExportScheme,
+                                      kCmdNew, kCmdOpen, kCmdSave, kCmdSaveAs, kCmdMerge, kCmdCharacteristics,
                                       kCmdExit, kCmdGoUp, kCmdAbout, kCmdFitObject, kCmdZoomTool, kCmdPanTool,
                                       kCmdToolBar, kCmdStatusBar, kCmdSecondsFormat, kCmdAzimuthInput,
                                       kCmdUndoPage, kCmdShowChanges, kCmdJournalLayout, kCmdNextPane,
@@ -236,6 +238,10 @@ void CMainFrame::RunCommand(int id) {
     case kCmdSaveAs: SaveProjectAs(); break;
     case kCmdMerge: MergeProject(); break;
     case kCmdCharacteristics: ShowCharacteristics(); break;
+    case kCmdPrint:
+    case kCmdPrintPreview:
+    case kCmdPrintSetup:
+    case kCmdExportScheme: RunPrintCommand(*this, *m_pPrinting, id); break;
     case kCmdExit: close(); break;
     case kCmdGoUp: m_pTree->GoUp(); break;
     case kCmdNextPane: FocusPane(+1); break;

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "model/SurveyObject.h"
-#include "ui/scheme/PainterCanvas.h"
+#include "render/PainterCanvas.h"
 #include "ui/scheme/SchemeWidget.h"
 
 namespace {

@@ -7,8 +7,13 @@
 
 class CPainterCanvas : public CCanvas {
 public:
-    // The painter must be active on a device of the client's size.
+    // On the screen: the painter must be active on a device of the client's size; one-pixel
+    // lines are cosmetic, one device pixel wide.
     explicit CPainterCanvas(QPainter& painter);
+    // On paper: the client is `client` page pixels from the painter's origin, which the caller
+    // has moved there and scaled to page pixels; one-pixel lines are one page pixel wide, so
+    // that they keep their screen weight on a printer of any resolution.
+    CPainterCanvas(QPainter& painter, QSize client);
 
     void Clear(CRgb colour) override;
     void SetPen(const CSchemePen& pen) override;
@@ -21,5 +26,7 @@ public:
 
 private:
     QPainter& m_Painter;
+    QRect m_Client;
+    bool m_bPaper;
     int m_nAscent;
 };

@@ -1,9 +1,9 @@
-#include "ui/scheme/PainterCanvas.h"
+#include "render/PainterCanvas.h"
 
 #include <QPolygon>
+#include <algorithm>
 #include <cmath>
 
-#include "ui/ports/QtText.h"
 
 namespace {
 
@@ -12,20 +12,24 @@ QPoint ToPoint(CPixel pixel) { return QPoint(pixel.m_nX, pixel.m_nY); }
 
 }  // namespace
 
-CPainterCanvas::CPainterCanvas(QPainter& painter) : m_Painter(painter), m_nAscent(painter.fontMetrics().ascent()) {
+CPainterCanvas::CPainterCanvas(QPainter& painter)
+    : m_Painter(painter), m_Client(painter.viewport()), m_bPaper(false), m_nAscent(painter.fontMetrics().ascent()) {
     m_Painter.setBrush(Qt::NoBrush);
     m_Painter.setBackgroundMode(Qt::TransparentMode);
 }
 
-void CPainterCanvas::Clear(CRgb colour) {
-    const QRect all = m_Painter.viewport();
-    m_Painter.fillRect(all, ToColor(colour));
+CPainterCanvas::CPainterCanvas(QPainter& painter, QSize client)
+    : m_Painter(painter), m_Client(QPoint(0, 0), client), m_bPaper(true), m_nAscent(painter.fontMetrics().ascent()) {
+    m_Painter.setBrush(Qt::NoBrush);
+    m_Painter.setBackgroundMode(Qt::TransparentMode);
 }
+
+void CPainterCanvas::Clear(CRgb colour) { m_Painter.fillRect(m_Client, ToColor(colour)); }
 
 void CPainterCanvas::SetPen(const CSchemePen& pen) {
     QPen qtPen(ToColor(pen.m_Colour));
-    // Width 0 draws one-pixel cosmetic lines, as thin on paper as on screen.
-    qtPen.setWidth(pen.m_nWidth <= 1 ? 0 : pen.m_nWidth);
+    // Width 0 draws one-pixel cosmetic lines, the quickest on the screen.
+    qtPen.setWidth(pen.m_nWidth <= 1 && !m_bPaper ? 0 : std::max<int>(pen.m_nWidth, 1));
     qtPen.setStyle(pen.m_bDotted ? Qt::DotLine : Qt::SolidLine);
     m_Painter.setPen(qtPen);
 }
@@ -48,7 +52,7 @@ void CPainterCanvas::Arc(CPixel centre, int radius, double startDegrees, double 
 
 void CPainterCanvas::SetPixel(CPixel at, CRgb colour) {
     const QPen pen = m_Painter.pen();
-    m_Painter.setPen(QPen(ToColor(colour), 0));
+    m_Painter.setPen(QPen(ToColor(colour), m_bPaper ? 1 : 0));
     m_Painter.drawPoint(ToPoint(at));
     m_Painter.setPen(pen);
 }
@@ -63,6 +67,6 @@ void CPainterCanvas::Polygon(const std::vector<CPixel>& corners) {
 void CPainterCanvas::Text(CPixel topLeft, const std::string& utf8, CRgb colour) {
     const QPen pen = m_Painter.pen();
     m_Painter.setPen(ToColor(colour));
-    m_Painter.drawText(QPoint(topLeft.m_nX, topLeft.m_nY + m_nAscent), ToQt(utf8));
+    m_Painter.drawText(QPoint(topLeft.m_nX, topLeft.m_nY + m_nAscent), QString::fromStdString(utf8));
     m_Painter.setPen(pen);
 }

@@ -1,0 +1,28 @@
+#include "print/PageTitle.h"
+
+#include "report/ReportPages.h"
+
+namespace {
+constexpr double kLeftShare = 0.5;
+constexpr double kSpaceLines = 0.5;
+}  // namespace
+
+double PageTitleHeight(const CPageMetrics& page) { return page.m_dLineHeight * (1.0 + kSpaceLines); }
+double PageFooterHeight(const CPageMetrics& page) { return page.m_dLineHeight * (1.0 + kSpaceLines); }
+
+double AddPageTitle(CPageDrawing& drawing, const CPageTitle& title, const CPageMetrics& page) {
+    const double line = page.m_dLineHeight;
+    const double split = page.m_dWidth * kLeftShare;
+    if (!title.m_strLeft.empty()) drawing.m_Texts.push_back({{0.0, 0.0, split, line}, title.m_strLeft, EPageAlign::Left});
+    if (!title.m_strRight.empty())
+        drawing.m_Texts.push_back({{split, 0.0, page.m_dWidth - split, line}, title.m_strRight, EPageAlign::Right});
+    return PageTitleHeight(page);
+}
+
+double AddPageFooter(CPageDrawing& drawing, int page, int pageCount, const CPageMetrics& metrics) {
+    const double line = metrics.m_dLineHeight;
+    drawing.m_Texts.push_back({{0.0, metrics.m_dHeight - line, metrics.m_dWidth, line},
+                               ReportPageFooter(page + 1, pageCount),
+                               EPageAlign::Centre});
+    return PageFooterHeight(metrics);
+}
