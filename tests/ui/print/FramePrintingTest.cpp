@@ -21,6 +21,7 @@
 #include "outline/NodeKinds.h"
 #include "print/GridPrintLayout.h"
 #include "print/GridPrintPage.h"
+#include "print/PrintTexts.h"
 #include "render/PagePainter.h"
 #include "render/SchemePagePrinter.h"
 #include "scheme/SchemePainter.h"
@@ -28,6 +29,7 @@
 #include "ui/print/FramePrinting.h"
 #include "support/PdfPages.h"
 #include "ui/window/MainFrame.h"
+#include "PageInk.h"
 
 namespace {
 
@@ -38,15 +40,6 @@ std::string ReadFile(const QString& path) {
     std::stringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
-}
-
-// Pixels in a band of the image that are not white: something is printed there.
-int InkIn(const QImage& image, const QRect& band) {
-    int ink = 0;
-    for (int y = band.top(); y <= band.bottom(); ++y)
-        for (int x = band.left(); x <= band.right(); ++x)
-            if (image.pixelColor(x, y).lightness() < 200) ++ink;
-    return ink;
 }
 
 // An A4 page at the screen's 96 dots per inch, white.
@@ -243,6 +236,23 @@ TEST_F(FramePrintingTest, ACancelledPrintDialogPrintsNothing) {
     });
     m_Frame.RunCommand(kCmdPrint);
     EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(m_Messages.empty());
+}
+
+TEST_F(FramePrintingTest, APrinterThatCannotStartIsToldAndAnEmptyProjectPrintsItsTitle) {
+    const QString nowhere = m_Dir.filePath(QStringLiteral("missing/scheme.pdf"));
+    m_Frame.Printing().SetPrintDialogHook([nowhere](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(nowhere);
+        return true;
+    });
+    m_Frame.RunCommand(kCmdPrint);
+    EXPECT_EQ(m_Messages, (std::vector<std::string>{kPageNotPrinted}));
+
+    m_Messages.clear();
+    m_Frame.NewProject();
+    EXPECT_EQ(PreviewPages(), 1);
+    EXPECT_EQ(PdfPageCount(PrintToPdf(QStringLiteral("empty.pdf"))), 1);
     EXPECT_TRUE(m_Messages.empty());
 }
 
