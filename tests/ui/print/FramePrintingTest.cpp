@@ -76,16 +76,23 @@ protected:
         return pages;
     }
 
-    // "Печать..." with the print dialog answered: the printer writes a PDF file.
-    std::string PrintToPdf(const QString& name) {
-        const QString path = m_Dir.filePath(name);
-        m_Frame.Printing().SetPrintDialogHook([path](QPrinter& printer) {
+    // "Печать..." with the print dialog answered: the printer writes a PDF file at path (pages
+    // first … last, or all for 0), or the dialog is cancelled.
+    void PrintToPdfAt(const QString& path, bool accept = true, int first = 0, int last = 0) {
+        m_Frame.Printing().SetPrintDialogHook([path, accept, first, last](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
-            return true;
+            if (first > 0) {
+                printer.setPrintRange(QPrinter::PageRange);
+                printer.setFromTo(first, last);
+            }
+            return accept;
         });
         m_Frame.RunCommand(kCmdPrint);
-        return ReadFile(path);
+    }
+    std::string PrintToPdf(const QString& name) {
+        PrintToPdfAt(m_Dir.filePath(name));
+        return ReadFile(m_Dir.filePath(name));
     }
 
     // The catalogue with `extra` more points than the demo's seven, shown in the window.
@@ -144,14 +151,7 @@ TEST_F(FramePrintingTest, ALongTablePrintsOnAsManyPagesAsThePreviewShows) {
 
     // A range asked for in the print dialog: pages 2 and 3 only.
     const QString path = m_Dir.filePath(QStringLiteral("range.pdf"));
-    m_Frame.Printing().SetPrintDialogHook([path](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        printer.setPrintRange(QPrinter::PageRange);
-        printer.setFromTo(2, 3);
-        return true;
-    });
-    m_Frame.RunCommand(kCmdPrint);
+    PrintToPdfAt(path, true, 2, 3);
     EXPECT_EQ(PdfPageCount(ReadFile(path)), 2);
 }
 
@@ -229,24 +229,13 @@ TEST_F(FramePrintingTest, ThePageSetupIsTakenByTheNextPrints) {
 
 TEST_F(FramePrintingTest, ACancelledPrintDialogPrintsNothing) {
     const QString path = m_Dir.filePath(QStringLiteral("cancelled.pdf"));
-    m_Frame.Printing().SetPrintDialogHook([path](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        return false;
-    });
-    m_Frame.RunCommand(kCmdPrint);
+    PrintToPdfAt(path, false);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(m_Messages.empty());
 }
 
 TEST_F(FramePrintingTest, APrinterThatCannotStartIsToldAndAnEmptyProjectPrintsItsTitle) {
-    const QString nowhere = m_Dir.filePath(QStringLiteral("missing/scheme.pdf"));
-    m_Frame.Printing().SetPrintDialogHook([nowhere](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(nowhere);
-        return true;
-    });
-    m_Frame.RunCommand(kCmdPrint);
+    PrintToPdfAt(m_Dir.filePath(QStringLiteral("missing/scheme.pdf")));
     EXPECT_EQ(m_Messages, (std::vector<std::string>{kPageNotPrinted}));
 
     m_Messages.clear();
