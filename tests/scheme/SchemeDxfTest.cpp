@@ -67,9 +67,9 @@ TEST(SchemeDxfTest, EveryItemOfTheSchemeIsReadBackAsItsEntity) {
         "TEXT DESIGN_POINTS 60.5,39.5 h1 \"Д2\"",
     };
     EXPECT_EQ(drawing.m_Entities, expected);
-    // Colours: the distance red (1), the angle blue (5), the computed points green (3), the
-    // given point red, names 7, the route and the design points grey (8).
-    const std::vector<int> colours = {1, 5, 5, 5, 3, 7, 1, 7, 3, 7, 8, 8, 7, 8, 7};
+    // Colours: the distance red (1), the angle blue (5), the computed points green (92), the
+    // given point dark red (12), names 7, the route and the design points grey (8).
+    const std::vector<int> colours = {1, 5, 5, 5, 92, 7, 12, 7, 92, 7, 8, 8, 7, 8, 7};
     EXPECT_EQ(drawing.m_Colours, colours);
 }
 
@@ -153,6 +153,21 @@ TEST(SchemeDxfTest, NamesAreWrittenInTheDeclaredCodePage) {
         {"\xF0\x9F\x98\x80x", "?x"},   // beyond U+FFFF
     };
     for (const CCase& c : cases) EXPECT_EQ(Cp1251ToUtf8(DxfText(c.m_strName)), c.m_strWritten) << c.m_strName;
+}
+
+TEST(SchemeDxfTest, ColoursTakeTheNearestColourNumber) {
+    struct CCase {
+        CRgb m_Colour;
+        int m_nNumber;
+    };
+    const CCase cases[] = {
+        {{0, 0, 0}, 7},        {{255, 0, 0}, 1},   {{0, 0, 255}, 5},       {{255, 0, 255}, 6},
+        {{255, 255, 0}, 2},    {{200, 0, 0}, 12},  {{0, 180, 0}, 92},      {{0, 127, 127}, 136},
+        {{0, 255, 127}, 110},  {{76, 0, 0}, 18},   {{255, 127, 127}, 11},  {{127, 127, 127}, 8},
+        {{51, 51, 51}, 250},
+    };
+    for (const CCase& c : cases)
+        EXPECT_EQ(DxfColourNumber(c.m_Colour), c.m_nNumber) << Describe(c.m_Colour);
 }
 
 TEST(SchemeDxfTest, TheNamesHeightFollowsTheScaleOfTheWholeDrawing) {

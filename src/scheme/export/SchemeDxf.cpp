@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/text/Encoding.h"
 #include "core/text/Format.h"
@@ -43,35 +44,70 @@ constexpr std::array<CKindLayer, kSchemeKindCount> kLayers = {{
     {ESchemeKind::DesignPoint, "DESIGN_POINTS", scheme_pens::kDesignPoint.m_Colour},
 }};
 
-// The standard colours 1 to 9 of CAD programs.
-constexpr std::array<CRgb, 9> kStandardColours = {{{255, 0, 0},
-                                                    {255, 255, 0},
-                                                    {0, 255, 0},
-                                                    {0, 255, 255},
-                                                    {0, 0, 255},
-                                                    {255, 0, 255},
-                                                    {255, 255, 255},
-                                                    {128, 128, 128},
-                                                    {192, 192, 192}}};
+// The colour numbers of CAD programs: 1 to 9 named colours, 10 to 249 twenty-four hues 15
+// degrees apart, each in five shades of value, full and half saturation alternating, 250 to 254
+// greys. 7 (black on a white background, white on a black one) and 255 are left out.
+struct CNumberedColour {
+    int m_nNumber;
+    CRgb m_Colour;
+};
+
+uint8_t Channel(double value) { return static_cast<uint8_t>(std::clamp(value, 0.0, 255.0)); }
+
+CRgb FromHsv(double hueDegrees, double saturation, double value) {
+    const double chroma = value * saturation;
+    const double sector = hueDegrees / 60.0;
+    const double second = chroma * (1.0 - std::fabs(std::fmod(sector, 2.0) - 1.0));
+    double r = 0.0, g = 0.0, b = 0.0;
+    switch (static_cast<int>(sector) % 6) {
+    case 0: r = chroma, g = second; break;
+    case 1: r = second, g = chroma; break;
+    case 2: g = chroma, b = second; break;
+    case 3: g = second, b = chroma; break;
+    case 4: r = second, b = chroma; break;
+    default: r = chroma, b = second; break;
+    }
+    const double grey = value - chroma;
+    return {Channel((r + grey) * 255.0), Channel((g + grey) * 255.0), Channel((b + grey) * 255.0)};
+}
+
+const std::vector<CNumberedColour>& NumberedColours() {
+    static const std::vector<CNumberedColour> colours = [] {
+        std::vector<CNumberedColour> list = {{1, {255, 0, 0}},   {2, {255, 255, 0}}, {3, {0, 255, 0}},
+                                             {4, {0, 255, 255}}, {5, {0, 0, 255}},   {6, {255, 0, 255}},
+                                             {8, {128, 128, 128}}, {9, {192, 192, 192}}};
+        constexpr double kValues[] = {1.0, 0.8, 0.6, 0.5, 0.3};
+        for (int number = 10; number < 250; ++number) {
+            const int shade = number % 10;
+            list.push_back({number, FromHsv((number - 10) / 10 * 15.0, shade % 2 == 0 ? 1.0 : 0.5, kValues[shade / 2])});
+        }
+        const uint8_t greys[] = {51, 80, 105, 130, 190};
+        for (int i = 0; i < 5; ++i) list.push_back({250 + i, {greys[i], greys[i], greys[i]}});
+        return list;
+    }();
+    return colours;
+}
 
 int Square(int value) { return value * value; }
 
-// The standard colour nearest to the colour (black is colour 7 too: it turns with the background).
-int StandardColour(CRgb colour) {
+}  // namespace
+
+int DxfColourNumber(CRgb colour) {
     if (colour == CRgb{0, 0, 0}) return kTextColour;
     int best = 1;
     int bestDistance = INT32_MAX;
-    for (size_t i = 0; i < kStandardColours.size(); ++i) {
-        const CRgb& c = kStandardColours[i];
-        const int distance =
-            Square(c.m_nRed - colour.m_nRed) + Square(c.m_nGreen - colour.m_nGreen) + Square(c.m_nBlue - colour.m_nBlue);
+    for (const CNumberedColour& c : NumberedColours()) {
+        const int distance = Square(c.m_Colour.m_nRed - colour.m_nRed) + Square(c.m_Colour.m_nGreen - colour.m_nGreen) +
+                             Square(c.m_Colour.m_nBlue - colour.m_nBlue);
         if (distance < bestDistance) {
             bestDistance = distance;
-            best = static_cast<int>(i) + 1;
+            best = c.m_nNumber;
         }
     }
     return best;
 }
+
+namespace {
 
 int TrueColour(CRgb colour) { return (colour.m_nRed << 16) | (colour.m_nGreen << 8) | colour.m_nBlue; }
 
@@ -131,7 +167,7 @@ private:
         m_Dxf.writeLayer(m_Writer, DL_LayerData("0", 0), DL_Attributes("", kTextColour, kDefaultWeight, kSolid, 1.0));
         for (const CKindLayer& layer : kLayers)
             m_Dxf.writeLayer(m_Writer, DL_LayerData(layer.m_szName, 0),
-                             DL_Attributes("", StandardColour(layer.m_Colour), kDefaultWeight, kSolid, 1.0));
+                             DL_Attributes("", DxfColourNumber(layer.m_Colour), kDefaultWeight, kSolid, 1.0));
         m_Writer.tableEnd();
 
         m_Writer.tableStyle(1);
@@ -159,7 +195,7 @@ private:
     }
 
     static DL_Attributes Attributes(const CSchemeItem& item, const CSchemePen& pen) {
-        return DL_Attributes(SchemeDxfLayer(item.m_eKind), StandardColour(pen.m_Colour), TrueColour(pen.m_Colour),
+        return DL_Attributes(SchemeDxfLayer(item.m_eKind), DxfColourNumber(pen.m_Colour), TrueColour(pen.m_Colour),
                              pen.m_nWidth > 1 ? kWideWeight : kByLayer, pen.m_bDotted ? kDotted : "BYLAYER");
     }
 

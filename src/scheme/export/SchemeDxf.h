@@ -15,6 +15,11 @@
 // The layer of a kind of record: "CONTROL_POINTS", "PLANAR_NETWORKS", …
 const char* SchemeDxfLayer(ESchemeKind kind);
 
+// The colour number of CAD programs nearest to the colour: 1 to 9 the named colours, 10 to 249
+// twenty-four hues in five shades each, 250 to 254 greys; black is 7, which CAD programs show
+// black on a white background and white on a black one.
+int DxfColourNumber(CRgb colour);
+
 // The height of the names in metres: 2 mm of paper at the round scale at which the whole drawing
 // fits a sheet of A4 (277 x 190 mm inside its margins) turned to suit it; 1 m for a drawing
 // without extent (nothing, or a single point). Angle arcs take it as their radius; names stand
