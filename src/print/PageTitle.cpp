@@ -1,9 +1,13 @@
 #include "print/PageTitle.h"
 
+#include <algorithm>
+
+#include "core/text/Format.h"
 #include "report/ReportPages.h"
 
 namespace {
-constexpr double kLeftShare = 0.5;
+// Neither text of the title is squeezed into less than a quarter of the line.
+constexpr double kLeastShare = 0.25;
 constexpr double kSpaceLines = 0.5;
 }  // namespace
 
@@ -12,7 +16,11 @@ double PageFooterHeight(const CPageMetrics& page) { return page.m_dLineHeight * 
 
 double AddPageTitle(CPageDrawing& drawing, const CPageTitle& title, const CPageMetrics& page) {
     const double line = page.m_dLineHeight;
-    const double split = page.m_dWidth * kLeftShare;
+    // The line is shared in proportion to the texts' lengths in characters.
+    const double left = static_cast<double>(Utf8Length(title.m_strLeft));
+    const double right = static_cast<double>(Utf8Length(title.m_strRight));
+    const double share = left + right > 0.0 ? std::clamp(left / (left + right), kLeastShare, 1.0 - kLeastShare) : 0.5;
+    const double split = page.m_dWidth * share;
     if (!title.m_strLeft.empty()) drawing.m_Texts.push_back({{0.0, 0.0, split, line}, title.m_strLeft, EPageAlign::Left});
     if (!title.m_strRight.empty())
         drawing.m_Texts.push_back({{split, 0.0, page.m_dWidth - split, line}, title.m_strRight, EPageAlign::Right});

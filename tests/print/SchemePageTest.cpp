@@ -36,11 +36,11 @@ TEST(SchemePageTest, TheGroundIsCentredAtTheRoundScaleUnderTheTitle) {
     const CPageText& name = page.m_Title.m_Texts[0];
     EXPECT_EQ(name.m_strText, "Участок");
     EXPECT_EQ(name.m_eAlign, EPageAlign::Left);
-    EXPECT_NEAR(name.m_Box.m_dWidth, 500.0, 1e-9);
+    EXPECT_NEAR(name.m_Box.m_dWidth, 1000.0 * 7.0 / 21.0, 1e-9);  // 7 of 21 characters
     const CPageText& scale = page.m_Title.m_Texts[1];
     EXPECT_EQ(scale.m_strText, "Масштаб 1:2000");
     EXPECT_EQ(scale.m_eAlign, EPageAlign::Right);
-    EXPECT_NEAR(scale.m_Box.m_dX, 500.0, 1e-9);
+    EXPECT_NEAR(scale.m_Box.m_dX, name.m_Box.m_dWidth, 1e-9);
     EXPECT_NEAR(scale.m_Box.Right(), 1000.0, 1e-9);
     EXPECT_EQ(scale.m_Box.m_dHeight, 16.0);
 }
