@@ -60,7 +60,7 @@ def inside(shape, x, y):
     if shape == "dash":
         return 7 <= y <= 8 and (x % 6) < 4
     if shape == "axis":
-        return (7 <= y <= 8 and (x % 5) < 3) or (7 <= x <= 8 and (y % 5) < 3)
+        return 2 <= x <= 13 and 2 <= y <= 13 and ((7 <= y <= 8 and (x % 4) < 3) or (7 <= x <= 8 and (y % 4) < 3))
     raise ValueError(shape)
 
 

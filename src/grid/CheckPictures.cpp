@@ -17,8 +17,8 @@ CCheckPicture CheckPictureOf(int picture, bool checked) {
     case kTape:
         return either({ECheckGlyph::Letter, "Л", "Мерная лента"}, {ECheckGlyph::Letter, "С", "Светодальномер"});
     case kLineMode:
-        return either({ECheckGlyph::Letter, "Г", "Линии горизонтальные (тахеометр)"},
-                      {ECheckGlyph::Letter, "Н", "Линии наклонные (дальномер)"});
+        return either({ECheckGlyph::Letter, "Т", "Линии горизонтальные (тахеометр)"},
+                      {ECheckGlyph::Letter, "Д", "Линии наклонные (дальномер)"});
     case kZenith:
         return either({ECheckGlyph::Letter, "Z", "Зенитные расстояния"}, {ECheckGlyph::Letter, "V", "Углы наклона"});
     default:

@@ -24,7 +24,7 @@ CNodeTable::~CNodeTable() { SaveColumnWidths(*this, m_Context.m_Profile, m_nTabl
 void CNodeTable::Build() {
     BuildColumns();
     AttachCodeTables();
-    RestoreColumnWidths(*this, m_Context.m_Profile, m_nTableId);
+    SetDefaultWidths(!RestoreColumnWidths(*this, m_Context.m_Profile, m_nTableId));
     const bool silent = IsSilent();
     SetSilent(true);
     Fill();

@@ -12,6 +12,7 @@
 #include <QToolTip>
 
 #include "grid/CellHints.h"
+#include "grid/ColumnFit.h"
 #include "grid/columns/TextColumns.h"
 #include "model/codes/CodeTable.h"
 #include "ui/table/CodePictures.h"
@@ -87,6 +88,12 @@ bool CaptionsFitOneLine(const CGridSheet& sheet, const QFontMetrics& metrics) {
 
 void CTableBox::SetSheet(CGridSheet* sheet, int nodeType) {
     CloseDropDown();
+    if (sheet && sheet->HasDefaultWidths()) {
+        // Shown for the first time: the columns grow to their names and numbers.
+        const QFontMetrics metrics = fontMetrics();
+        FitColumnWidths(*sheet, [&metrics](const std::string& text) { return metrics.horizontalAdvance(QString::fromStdString(text)); });
+        sheet->SetDefaultWidths(false);
+    }
     // A caption wider than its column ("Пункт хода" at 70 pixels) gets a second header line
     // to wrap into rather than being cut.
     if (sheet && !sheet->IsTwoLineHeader() && !CaptionsFitOneLine(*sheet, fontMetrics()))

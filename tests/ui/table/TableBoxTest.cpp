@@ -471,7 +471,15 @@ TEST_F(TableBoxWindowTest, AClickInTheOpenEditorPlacesTheCaretOrChoosesTheAngleF
 TEST_F(TableBoxWindowTest, CaptionsWiderThanTheirColumnsGetASecondHeaderLine) {
     ASSERT_TRUE(m_Frame.SelectNode(kNodePointCatalog));
     EXPECT_TRUE(Sheet().IsTwoLineHeader());  // group columns: two lines anyway
-    ASSERT_TRUE(m_Frame.SelectNode(0x00010199));  // a levelling line: "Пункт хода" in 70 pixels
+    // A levelling line shown for the first time: its columns grow to their captions.
+    ASSERT_TRUE(m_Frame.SelectNode(0x00010199));
+    EXPECT_FALSE(Sheet().IsTwoLineHeader());
+    EXPECT_GE(Sheet().GetColumn(0)->GetWidth(), Box().fontMetrics().horizontalAdvance(QString::fromUtf8("Пункт хода")));
+    // Narrowed by the user, "Пункт хода" wraps into a second line rather than being cut.
+    ASSERT_TRUE(m_Frame.SelectNode(kNodePointCatalog));
+    m_Profile.WriteString("Page 153", "50|120|90");
+    ASSERT_TRUE(m_Frame.SelectNode(0x00010199));
+    EXPECT_EQ(Sheet().GetColumn(0)->GetWidth(), 50);
     EXPECT_TRUE(Sheet().IsTwoLineHeader());
 }
 
