@@ -57,7 +57,8 @@ CGridHit HitTest(const CGridSheet& sheet, const CGridScroll& scroll, int x, int 
     const int headerHeight = GetHeaderHeight(sheet);
     const bool inHeader = y < headerHeight;
     const auto rowAt = [&](int shift) {
-        const int row = scroll.m_nTopRow + (y - headerHeight + shift) / kRowHeight;
+        const int offset = y - headerHeight - shift;  // negative: above the first shifted cell
+        const int row = offset < 0 ? -1 : scroll.m_nTopRow + offset / kRowHeight;
         return sheet.IsRow(row) ? row : -1;
     };
     if (!inHeader) hit.m_nRow = rowAt(0);
@@ -88,7 +89,7 @@ CGridRect GetCellRect(const CGridSheet& sheet, const CGridScroll& scroll, int po
     CGridRect rect;
     const CGridColumn* target = sheet.GetColumn(column);
     const int wanted = target && target->GetSubColumnCount() > 0 ? sub : -1;
-    rect.m_nY = GetHeaderHeight(sheet) + (position - scroll.m_nTopRow) * kRowHeight - GetJournalShift(sheet, column, wanted);
+    rect.m_nY = GetHeaderHeight(sheet) + (position - scroll.m_nTopRow) * kRowHeight + GetJournalShift(sheet, column, wanted);
     rect.m_nHeight = kRowHeight;
     WalkParts(sheet, scroll, [&](const CColumnPart& part) {
         if (part.m_nColumn != column || part.m_nSub != wanted) return false;

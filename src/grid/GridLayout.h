@@ -36,7 +36,7 @@ struct CGridRect {
 // 16, or 32 with the two-line-header flag.
 int GetHeaderHeight(const CGridSheet& sheet);
 
-// How far the cells of a column are drawn above their row: half a row for a column that stands
+// How far the cells of a column are drawn below their row: half a row for a column that stands
 // between the rows while the sheet shows the journal layout (a levelling line's differences and
 // lengths sit between the two points they join, as in a field book), else 0.
 int GetJournalShift(const CGridSheet& sheet, int column, int sub);

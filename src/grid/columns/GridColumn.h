@@ -50,7 +50,7 @@ struct CGridColumnOptions {
     bool m_bCheckDefault = false;      // check kind: the value of a new row
     bool m_bTrackChanges = false;      // any store sets the row's changed mark
     bool m_bHideText = false;          // text kind 4: the widget draws no text
-    bool m_bBetweenRows = false;       // in the journal layout its cells stand between their row and the one above
+    bool m_bBetweenRows = false;       // in the journal layout its cells stand between their row and the one below
     int m_nPicture = 0;                // check kind: image index of the check picture
     double m_dMin = 0.0;               // numeric kinds: the range; min == max means none
     double m_dMax = 0.0;

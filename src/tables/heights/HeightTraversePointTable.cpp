@@ -30,7 +30,7 @@ void CHeightTraversePointTable::BuildColumns() {
         CGridColumn* number = AddColumn(header, column, width, kColumnReal);
         number->SetRange(-kSectionLimit, kSectionLimit);
         number->Options().m_bZeroMeansEmpty = true;
-        // A row's difference and length are those of the section ending at its point.
+        // A row's difference and length are those of the section to the next point.
         number->Options().m_bBetweenRows = true;
         SetLinearDecimals(number);
     }

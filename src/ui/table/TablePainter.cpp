@@ -85,9 +85,10 @@ void CTablePainter::ForEachPart(int top, int height, F f) const {
 void CTablePainter::Paint() {
     m_Painter.fillRect(QRect(QPoint(0, 0), m_Size), QApplication::palette().color(QPalette::Base));
     const int first = m_Controller.GetScroll().m_nTopRow;
-    // One row more than fits: in the journal layout its shifted cells fill the last half row.
-    for (int row = std::max(first, 0), top = m_nHeaderHeight; m_Sheet.IsRow(row) && top < m_Size.height() + kRowHeight;
-         ++row, top += kRowHeight) {
+    // In the journal layout the row above the first shows the lower half of its shifted cells.
+    const int from = std::max(first, 0) - (first > 0 && m_Sheet.IsJournalLayout() ? 1 : 0);
+    for (int row = from, top = m_nHeaderHeight - (std::max(first, 0) - from) * kRowHeight;
+         m_Sheet.IsRow(row) && top < m_Size.height(); ++row, top += kRowHeight) {
         PaintRow(row, top);
     }
     PaintHeader();
@@ -143,7 +144,7 @@ void CTablePainter::PaintHeaderCell(const QRect& rect, const CGridColumn& column
 
 void CTablePainter::PaintRow(int row, int top) {
     ForEachPart(top, kRowHeight, [&](const QRect& rect, int columnId, int sub, const CGridColumn& column) {
-        PaintCell(rect.translated(0, -GetJournalShift(m_Sheet, columnId, sub)), row, columnId, sub, column);
+        PaintCell(rect.translated(0, GetJournalShift(m_Sheet, columnId, sub)), row, columnId, sub, column);
     });
     PaintRowHeader(row, top);
     const CGridCell& current = m_Sheet.GetCurrent();
@@ -204,7 +205,8 @@ void CTablePainter::PaintRowHeader(int row, int top) {
 void CTablePainter::PaintEditor(const CCellEditor& editor) {
     const CGridCell& cell = editor.GetCell();
     QRect rect = ToQRect(GetCellRect(m_Sheet, m_Controller.GetScroll(), cell.m_nRow, cell.m_nColumn, cell.m_nSub));
-    // A cell shifted up by the journal layout may reach into the header: the editor keeps below it.
+    // A cell of the row above the first (shifted down by the journal layout) reaches into the
+    // view by half: the editor keeps below the header.
     if (rect.width() <= 0 || rect.bottom() < m_nHeaderHeight) return;
     rect.setTop(std::max(rect.top(), m_nHeaderHeight));
     rect.adjust(1, 2, -1, -2);
