@@ -16,8 +16,10 @@ constexpr double kLaplaceLimit = 10.0;
 // A code is a 32-bit number: ten digits at most.
 constexpr double kCodeLengthLimit = 10.0;
 
-const std::vector<std::string> kNoYes = {"нет", "да"};
-const std::vector<std::string> kDecimals = {"0", "0.1", "0.12", "0.123", "0.1234"};
+// Built where they are used: the list may be asked for while other files are still being
+// initialised.
+std::vector<std::string> NoYes() { return {"нет", "да"}; }
+std::vector<std::string> Decimals() { return {"0", "0.1", "0.12", "0.123", "0.1234"}; }
 
 CSettingEntry Heading(const char* label) {
     CSettingEntry entry;
@@ -83,7 +85,7 @@ CSettingEntry StoreError(const char* label, int index) {
 
 CSettingEntry StoreSwitch(const char* label, int32_t CSettingValues::*member) {
     return Choice(
-        label, kNoYes, [member](const CSettingValues& v) { return v.*member; },
+        label, NoYes(), [member](const CSettingValues& v) { return v.*member; },
         [member](CSettingValues& v, double index) { v.*member = static_cast<int32_t>(index); });
 }
 
@@ -117,9 +119,9 @@ std::vector<CSettingEntry> MakeEntries() {
         StoreError("Расстояние, СКО (м):", kStdErrTraverseDistance),
         StoreError("Дирекционный угол, СКО (сек):", kStdErrTraverseAzimuth),
         ObjectChoice("Формат угловых значений:", {"град, мин", "град, мин, сек"}, &S::m_nAngleFormat),
-        ObjectChoice("Округление угловых значений:", kDecimals, &S::m_nAngleDecimals),
-        ObjectChoice("Округление линейных значений:", kDecimals, &S::m_nLinearDecimals),
-        ObjectChoice("Округление значений координат:", kDecimals, &S::m_nCoordDecimals),
+        ObjectChoice("Округление угловых значений:", Decimals(), &S::m_nAngleDecimals),
+        ObjectChoice("Округление линейных значений:", Decimals(), &S::m_nLinearDecimals),
+        ObjectChoice("Округление значений координат:", Decimals(), &S::m_nCoordDecimals),
         ObjectNumber("Значение малого угла (в минутах):", &S::m_dSmallAngle, kSmallAngleLimit),
         Heading("Отчеты вычисления площадей:"),
         ObjectChoice("Измерение направлений:", {"в дир.углах", "в румбах"}, &S::m_nAreaDirections),

@@ -6,7 +6,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "frame/settings/SettingEntries.h"
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
 #include "ui/dialogs/SettingsDialog.h"
@@ -18,11 +17,11 @@ using namespace settings_driver;
 
 namespace {
 
-constexpr int kLaplaceRow = 0;
-constexpr int kAngleFormatRow = 18;
-constexpr int kAzimuthsRow = 26;
-constexpr int kCodeLengthRow = 32;
-constexpr int kIterateRow = 34;
+const int kLaplaceRow = RowOf("Т-аргумент функции Лапласа:");
+const int kAngleFormatRow = RowOf("Формат угловых значений:");
+const int kAzimuthsRow = RowOf("Ввод Дирекционных углов:");
+const int kCodeLengthRow = RowOf("Длина кода:");
+const int kIterateRow = RowOf("Итерационное уравнивание:");
 
 class SettingsDialogTest : public ::testing::Test {
 protected:

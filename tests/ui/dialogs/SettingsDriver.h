@@ -14,10 +14,20 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "frame/settings/SettingEntries.h"
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/dialogs/SettingsList.h"
 
 namespace settings_driver {
+
+// The row of the first entry with this label.
+inline int RowOf(const char* label) {
+    const std::vector<CSettingEntry>& entries = SettingEntries();
+    for (size_t row = 0; row < entries.size(); ++row)
+        if (entries[row].m_strLabel == label) return static_cast<int>(row);
+    ADD_FAILURE() << "no row " << label;
+    return 0;
+}
 
 inline void ClickValue(CSettingsList* list, int row) {
     list->scrollTo(list->model()->index(row, 1));

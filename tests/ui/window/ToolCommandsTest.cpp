@@ -21,8 +21,8 @@ namespace {
 const QString kDemo = QStringLiteral(TAV_EXAMPLES_DIR "/demo.tvb");
 constexpr uint32_t kDemoStation = 0x0001018F;
 constexpr int kAzimuthGroup = 4;  // the "Дирекционный угол" columns of a station's table
-constexpr int kAzimuthsRow = 26;  // "Ввод Дирекционных углов:"
-constexpr int kAngleFormatRow = 18;
+const int kAzimuthsRow = RowOf("Ввод Дирекционных углов:");
+const int kAngleFormatRow = RowOf("Формат угловых значений:");
 
 class ToolCommandsTest : public ::testing::Test {
 protected:
