@@ -16,6 +16,10 @@ CCommandState ContentCommandState(int id, const CContentState& state) {
     case kCmdShowChanges:
         result.m_bEnabled = state.m_bChangesPending && !state.IsScheme();
         return result;
+    case kCmdCopy:
+    case kCmdCopyText:
+        result.m_bEnabled = !state.IsScheme();  // the current cell of the table
+        return result;
     case kCmdJournalLayout:
         result.m_bChecked = state.m_bJournalLayout;
         return result;

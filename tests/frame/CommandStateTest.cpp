@@ -47,8 +47,10 @@ TEST(CommandState, SchemeToolsPendingChangesAndTicks) {
     EXPECT_TRUE(ContentCommandState(kCmdPanTool, scheme).m_bEnabled);
     EXPECT_FALSE(ContentCommandState(kCmdUndoPage, scheme).m_bEnabled);  // nothing to undo on the scheme
     EXPECT_TRUE(ContentCommandState(kCmdFitObject, scheme).m_bEnabled);
+    for (int copy : {kCmdCopy, kCmdCopyText}) EXPECT_FALSE(ContentCommandState(copy, scheme).m_bEnabled);
 
     CContentState table = Table(kNodePointCatalog, false);
+    for (int copy : {kCmdCopy, kCmdCopyText}) EXPECT_TRUE(ContentCommandState(copy, table).m_bEnabled);
     EXPECT_FALSE(ContentCommandState(kCmdZoomTool, table).m_bEnabled);
     EXPECT_FALSE(ContentCommandState(kCmdShowChanges, table).m_bEnabled);
     table.m_bChangesPending = true;

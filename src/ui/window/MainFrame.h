@@ -9,8 +9,10 @@
 #include <memory>
 
 #include "frame/RecentFiles.h"
+#include "model/codes/CodeTables.h"
 #include "ui/ports/QtPrompt.h"
 #include "ui/ports/QtProgress.h"
+#include "ui/ports/QtTableChoices.h"
 
 class QComboBox;
 class QLabel;
@@ -57,6 +59,8 @@ public:
     QAction* Action(int id) const;
     QToolBar* ToolBar(int id) const;
     CQtPrompt& Prompt() { return m_Prompt; }
+    // The point-code tables the code columns offer (read from beside the program at start).
+    CCodeTables& CodeTables() { return m_Codes; }
     const CRecentFiles& RecentFiles() const { return m_Recent; }
     void SetFileDialogs(std::unique_ptr<CFileDialogs> dialogs);
     // The report window the computations write their statements to.
@@ -102,6 +106,8 @@ private:
     CProfile& m_Profile;
     CQtPrompt m_Prompt;
     CQtProgress m_Progress;
+    CQtTableChoices m_TableChoices;
+    CCodeTables m_Codes;
     std::unique_ptr<CReportDlg> m_pReportDlg;
     std::unique_ptr<CProjectDocument> m_pDocument;
     std::unique_ptr<CFileDialogs> m_pFileDialogs;

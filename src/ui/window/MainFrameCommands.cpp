@@ -17,19 +17,21 @@
 #include "frame/CommandState.h"
 #include "frame/FrameCommands.h"
 #include "frame/HeightTaskBar.h"
+#include "frame/MergeGroups.h"
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/CalculatorDialog.h"
 #include "ui/dialogs/CharacteristicsDialog.h"
+#include "ui/dialogs/ChecklistDialog.h"
 #include "ui/window/CombiView.h"
 #include "ui/dialogs/FileDialogs.h"
 #include "ui/window/LeftView.h"
 #include "ui/window/MainFrame.h"
-#include "ui/dialogs/MergeGroupsDialog.h"
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/ports/QtText.h"
 #include "ui/scheme/SchemeWidget.h"
+#include "ui/table/TableBox.h"
 #include "core/text/Format.h"
 
 namespace {
@@ -121,10 +123,11 @@ void CMainFrame::MergeProject() {
     if (path.isEmpty()) return;
     std::unique_ptr<CSurveyObject> source = ReadMergeSource(FromQt(path), m_Profile);
     if (!source) return;  // an unreadable file changes nothing and says nothing
-    const std::optional<uint32_t> groups = ChooseMergeGroups(this, *source);
-    if (!groups) return;
+    const std::vector<CMergeGroupChoice> offered = MergeGroupsOf(*source);
+    const auto chosen = AskChecklist(this, MergeGroupsQuestion(offered));
+    if (!chosen) return;
     CMergeOptions options;
-    options.m_nGroups = *groups;
+    options.m_nGroups = ChosenMergeGroups(offered, *chosen);
     const uint32_t shown = m_pContent->GetNodeKey();
     DetachViews();
     m_pDocument->Merge(std::move(source), options);
@@ -206,7 +209,8 @@ bool CMainFrame::Handles(int id) {
                                       kCmdExit, kCmdGoUp, kCmdAbout, kCmdFitObject, kCmdZoomTool, kCmdPanTool,
                                       kCmdToolBar, kCmdStatusBar, kCmdSecondsFormat, kCmdAzimuthInput,
                                       kCmdUndoPage, kCmdShowChanges, kCmdJournalLayout, kCmdNextPane,
-                                      kCmdPreviousPane, kCmdCalculator, kCmdOptions};
+                                      kCmdPreviousPane, kCmdCopy, kCmdCopyText, kCmdCalculator,
+                                      kCmdOptions};
     return own.count(id) != 0 || TableCommandOf(id).has_value();
 }
 
@@ -240,6 +244,10 @@ void CMainFrame::RunCommand(int id) {
     case kCmdCharacteristics: ShowCharacteristics(); break;
     case kCmdExit: close(); break;
     case kCmdGoUp: m_pTree->GoUp(); break;
+    case kCmdCopy:
+    case kCmdCopyText:
+        if (!m_pContent->IsSchemeMode()) m_pContent->TableBox()->CopyCurrentCell();
+        break;
     case kCmdNextPane: FocusPane(+1); break;
     case kCmdPreviousPane: FocusPane(-1); break;
     case kCmdAbout: CAboutDialog(this).exec(); break;
