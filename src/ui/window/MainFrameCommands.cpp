@@ -21,12 +21,14 @@
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
 #include "ui/dialogs/AboutDialog.h"
+#include "ui/dialogs/CalculatorDialog.h"
 #include "ui/dialogs/CharacteristicsDialog.h"
 #include "ui/dialogs/ChecklistDialog.h"
 #include "ui/window/CombiView.h"
 #include "ui/dialogs/FileDialogs.h"
 #include "ui/window/LeftView.h"
 #include "ui/window/MainFrame.h"
+#include "ui/dialogs/SettingsDialog.h"
 #include "ui/ports/QtText.h"
 #include "ui/scheme/SchemeWidget.h"
 #include "ui/table/TableBox.h"
@@ -207,7 +209,8 @@ bool CMainFrame::Handles(int id) {
                                       kCmdExit, kCmdGoUp, kCmdAbout, kCmdFitObject, kCmdZoomTool, kCmdPanTool,
                                       kCmdToolBar, kCmdStatusBar, kCmdSecondsFormat, kCmdAzimuthInput,
                                       kCmdUndoPage, kCmdShowChanges, kCmdJournalLayout, kCmdNextPane,
-                                      kCmdPreviousPane, kCmdCopy, kCmdCopyText};
+                                      kCmdPreviousPane, kCmdCopy, kCmdCopyText, kCmdCalculator,
+                                      kCmdOptions};
     return own.count(id) != 0 || TableCommandOf(id).has_value();
 }
 
@@ -248,6 +251,14 @@ void CMainFrame::RunCommand(int id) {
     case kCmdNextPane: FocusPane(+1); break;
     case kCmdPreviousPane: FocusPane(-1); break;
     case kCmdAbout: CAboutDialog(this).exec(); break;
+    case kCmdCalculator: ShowCalculator(this); break;
+    case kCmdOptions: {
+        const CSettingsOutcome outcome = EditSettings(this, m_Profile, m_pDocument->GetObject(), m_Prompt);
+        if (outcome.m_bObjectChanged) OnProjectChanged();
+        // The seconds flag, the rounding and the direction-angle columns, as their own commands.
+        if (outcome.m_bApplied) ShowNode(m_pContent->GetNodeKey());
+        break;
+    }
     case kCmdFitObject:
         m_pMapView->FitObject();
         m_pContent->Scheme()->FitObject();

@@ -77,7 +77,7 @@ TEST_F(MainFrameTest, CommandsAndToolBarsFollowTheNodeShown) {
     EXPECT_TRUE(m_Frame.Action(kCmdZoomTool)->isEnabled());
     EXPECT_FALSE(m_Frame.Action(kCmdAzimuthInput)->isEnabled());
     EXPECT_FALSE(m_Frame.ToolBar(443)->isVisible());
-    EXPECT_FALSE(m_Frame.Action(kCmdCalculator)->isEnabled());  // not carried out yet: greyed
+    EXPECT_FALSE(m_Frame.Action(kCmdUndo)->isEnabled());  // not carried out yet: greyed
     EXPECT_TRUE(m_Frame.Action(kCmdSave)->isEnabled());
 
     m_Frame.SelectNode(kDemoStation);
