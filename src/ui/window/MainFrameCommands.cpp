@@ -17,12 +17,14 @@
 #include "frame/CommandState.h"
 #include "frame/FrameCommands.h"
 #include "frame/HeightTaskBar.h"
+#include "frame/HelpTopics.h"
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/CharacteristicsDialog.h"
 #include "ui/window/CombiView.h"
 #include "ui/dialogs/FileDialogs.h"
+#include "ui/help/ContextHelpMode.h"
 #include "ui/window/LeftView.h"
 #include "ui/window/MainFrame.h"
 #include "ui/dialogs/MergeGroupsDialog.h"
@@ -204,7 +206,7 @@ bool CMainFrame::Handles(int id) {
                                       kCmdExit, kCmdGoUp, kCmdAbout, kCmdFitObject, kCmdZoomTool, kCmdPanTool,
                                       kCmdToolBar, kCmdStatusBar, kCmdSecondsFormat, kCmdAzimuthInput,
                                       kCmdUndoPage, kCmdShowChanges, kCmdJournalLayout, kCmdNextPane,
-                                      kCmdPreviousPane};
+                                      kCmdPreviousPane, kCmdHelp, kCmdContextHelp, kCmdHelpContents};
     return own.count(id) != 0 || TableCommandOf(id).has_value();
 }
 
@@ -241,6 +243,9 @@ void CMainFrame::RunCommand(int id) {
     case kCmdNextPane: FocusPane(+1); break;
     case kCmdPreviousPane: FocusPane(-1); break;
     case kCmdAbout: CAboutDialog(this).exec(); break;
+    case kCmdHelp: ShowHelpTopic(HelpPageOfNode(NodeKindOf(m_pContent->GetNodeKey()))); break;
+    case kCmdHelpContents: ShowHelpTopic(kHelpContentsPage); break;
+    case kCmdContextHelp: m_pContextHelp->Enter(); break;
     case kCmdFitObject:
         m_pMapView->FitObject();
         m_pContent->Scheme()->FitObject();
