@@ -79,11 +79,12 @@ TEST(CommandState, EachPartShowsItsToolBar) {
         uint8_t m_nKind;
         int m_nBar;
     } cases[] = {
-        {kNodeScheme, 0},           {kNodePointCatalog, 441}, {kNodeDesignPoints, 441},
-        {kNodePlanStations, 443},   {kNodePlanStation, 443},  {kNodePlanTraverse, 443},
-        {kNodeHeightTasks, 445},    {kNodeHeightLine, 445},   {kNodePolarSurvey, 447},
-        {kNodePerpLine, 447},       {kNodeRoutes, 449},       {kNodeArea, 449},
-        {kNodeStakeOutStation, 449},
+        {kNodeScheme, 0},           {kNodePointCatalog, 441}, {kNodeDesignPoints, 449},
+        {kNodeProjectData, 449},    {kNodePlanStations, 443}, {kNodePlanStation, 443},
+        {kNodePlanTraverse, 443},   {kNodeHeightTasks, 445},  {kNodeHeightLine, 445},
+        {kNodePolarSurvey, 447},    {kNodePerpLine, 447},     {kNodeRoutes, 447},
+        {kNodeAreas, 447},          {kNodeStakeOut, 447},     {kNodePerpStakeOut, 447},
+        {kNodeArea, 449},           {kNodeStakeOutStation, 449},
     };
     for (const auto& c : cases) {
         const std::vector<int> expected =

@@ -20,6 +20,7 @@
 #include "outline/TreeOutline.h"
 #include "ui/window/CombiView.h"
 #include "ui/dialogs/FileDialogs.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/window/LeftView.h"
 #include "ui/ports/QtText.h"
 #include "ui/window/ToolIcons.h"
@@ -68,6 +69,7 @@ CMainFrame::CMainFrame(CProfile& profile, QWidget* parent)
     CreateDialogBar();
     CreateStatusBar();
     CreatePanes();
+    CreateHelp();
     RestorePlacement();
     UpdateTitle();
 }

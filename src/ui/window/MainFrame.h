@@ -20,7 +20,9 @@ class QMenu;
 class QSplitter;
 class QToolBar;
 class CCombiView;
+class CContextHelpMode;
 class CFileDialogs;
+class CHelpWindow;
 class CLeftView;
 class CProfile;
 class CProjectDocument;
@@ -71,6 +73,9 @@ public:
     void UpdateCommandStates();
     // Writes the placement and the splits into the settings store.
     void SavePlacement();
+    // The user's manual: the window shows a topic ("page.html" or "page.html#anchor").
+    CHelpWindow& HelpWindow() { return *m_pHelp; }
+    void ShowHelpTopic(const std::string& topic);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -102,6 +107,9 @@ private:
     QString DocumentFolder() const;
     // F6 and Shift+F6: the keyboard focus to the next or previous pane (tree, scheme, content).
     void FocusPane(int step);
+    void CreateHelp();
+    // The topic of what a context help click at a global position points at.
+    std::string HelpTopicAt(QWidget* widget, QPoint globalPosition) const;
 
     CProfile& m_Profile;
     CQtPrompt m_Prompt;
@@ -111,6 +119,8 @@ private:
     std::unique_ptr<CReportDlg> m_pReportDlg;
     std::unique_ptr<CProjectDocument> m_pDocument;
     std::unique_ptr<CFileDialogs> m_pFileDialogs;
+    std::unique_ptr<CHelpWindow> m_pHelp;
+    CContextHelpMode* m_pContextHelp = nullptr;
     CRecentFiles m_Recent;
 
     CLeftView* m_pTree = nullptr;

@@ -18,6 +18,7 @@
 #include "frame/FrameCommands.h"
 #include "frame/HeightTaskBar.h"
 #include "frame/MergeGroups.h"
+#include "frame/HelpTopics.h"
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
 #include "ui/dialogs/AboutDialog.h"
@@ -26,6 +27,7 @@
 #include "ui/dialogs/ChecklistDialog.h"
 #include "ui/window/CombiView.h"
 #include "ui/dialogs/FileDialogs.h"
+#include "ui/help/ContextHelpMode.h"
 #include "ui/window/LeftView.h"
 #include "ui/window/MainFrame.h"
 #include "ui/dialogs/SettingsDialog.h"
@@ -210,7 +212,7 @@ bool CMainFrame::Handles(int id) {
                                       kCmdToolBar, kCmdStatusBar, kCmdSecondsFormat, kCmdAzimuthInput,
                                       kCmdUndoPage, kCmdShowChanges, kCmdJournalLayout, kCmdNextPane,
                                       kCmdPreviousPane, kCmdCopy, kCmdCopyText, kCmdCalculator,
-                                      kCmdOptions};
+                                      kCmdOptions, kCmdHelp, kCmdContextHelp, kCmdHelpContents};
     return own.count(id) != 0 || TableCommandOf(id).has_value();
 }
 
@@ -259,6 +261,9 @@ void CMainFrame::RunCommand(int id) {
         if (outcome.m_bApplied) ShowNode(m_pContent->GetNodeKey());
         break;
     }
+    case kCmdHelp: ShowHelpTopic(HelpPageOfNode(NodeKindOf(m_pContent->GetNodeKey()))); break;
+    case kCmdHelpContents: ShowHelpTopic(kHelpContentsPage); break;
+    case kCmdContextHelp: m_pContextHelp->Enter(); break;
     case kCmdFitObject:
         m_pMapView->FitObject();
         m_pContent->Scheme()->FitObject();
