@@ -253,7 +253,9 @@ void CMainFrame::RunCommand(int id) {
     case kCmdNextPane: FocusPane(+1); break;
     case kCmdPreviousPane: FocusPane(-1); break;
     case kCmdAbout: CAboutDialog(this).exec(); break;
-    case kCmdCalculator: ShowCalculator(this); break;
+    case kCmdCalculator:
+        ShowCalculator(this)->SetHelp([this] { ShowHelpTopic(HelpTopicOfDialog(EHelpDialog::Calculator)); });
+        break;
     case kCmdOptions: {
         const CSettingsOutcome outcome = EditSettings(this, m_Profile, m_pDocument->GetObject(), m_Prompt);
         if (outcome.m_bObjectChanged) OnProjectChanged();

@@ -2,6 +2,7 @@
 // was confirmed there; "Калькулятор" opens the one calculator of the window.
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -9,7 +10,9 @@
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
 #include "document/ProjectDocument.h"
+#include "frame/HelpTopics.h"
 #include "ui/dialogs/CalculatorDialog.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/dialogs/SettingsDriver.h"
 #include "ui/window/CombiView.h"
 #include "ui/window/MainFrame.h"
@@ -83,4 +86,14 @@ TEST_F(ToolCommandsTest, TheCalculatorOpensOnceFromTheMenu) {
     const QList<CCalculatorDlg*> open = m_Frame.findChildren<CCalculatorDlg*>();
     ASSERT_EQ(open.size(), 1);
     EXPECT_TRUE(open.front()->isVisible());
+    // "Справка..." opens the calculator's page of the manual.
+    QPushButton* help = nullptr;
+    for (QPushButton* button : open.front()->findChildren<QPushButton*>())
+        if (button->text() == QString::fromUtf8("Справка...")) help = button;
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->isEnabled());
+    QTest::mouseClick(help, Qt::LeftButton);
+    EXPECT_TRUE(m_Frame.HelpWindow().isVisible());
+    EXPECT_TRUE(m_Frame.HelpWindow().CurrentPage().startsWith(QString::fromStdString(HelpTopicOfDialog(EHelpDialog::Calculator))))
+        << m_Frame.HelpWindow().CurrentPage().toStdString();
 }
