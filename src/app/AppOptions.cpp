@@ -27,7 +27,7 @@ CAppOptions ParseAppOptions(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--screenshot" || arg == "--node" || arg == "--size") {
+        if (arg == "--screenshot" || arg == "--node" || arg == "--size" || arg == "--help-topic") {
             if (!hasValue) {
                 options.m_strError = std::string(arg) + ": нужно значение";
                 return options;
@@ -35,6 +35,8 @@ CAppOptions ParseAppOptions(int argc, const char* const* argv) {
             const std::string value = argv[++i];
             if (arg == "--screenshot") {
                 options.m_strScreenshot = value;
+            } else if (arg == "--help-topic") {
+                options.m_strHelpTopic = value;
             } else if (arg == "--node") {
                 uint32_t key = 0;
                 if (!ParseKey(value, key)) options.m_strError = "--node: неверный ключ узла " + value;

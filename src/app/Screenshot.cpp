@@ -5,7 +5,10 @@
 #include <cstdio>
 
 #include "app/AppOptions.h"
+#include "frame/HelpTopics.h"
 #include "model/settings/Profile.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/ports/QtText.h"
 #include "ui/window/MainFrame.h"
 
 int TakeScreenshot(const CAppOptions& options) {
@@ -29,7 +32,19 @@ int TakeScreenshot(const CAppOptions& options) {
         return 2;
     }
     QApplication::processEvents();
-    const QPixmap picture = frame.grab();
+    QWidget* shown = &frame;
+    if (!options.m_strHelpTopic.empty()) {
+        // The manual's window on the topic, as F1 or a link would show it.
+        shown = &frame.HelpWindow();
+        shown->resize(options.m_nWidth, options.m_nHeight);
+        frame.ShowHelpTopic(options.m_strHelpTopic);
+        QApplication::processEvents();
+        if (frame.HelpWindow().CurrentPage() != ToQt(HelpPageOfTopic(options.m_strHelpTopic))) {
+            std::fprintf(stderr, "tav: страницы %s в помощи нет\n", options.m_strHelpTopic.c_str());
+            return 2;
+        }
+    }
+    const QPixmap picture = shown->grab();
     if (!picture.save(QString::fromLocal8Bit(options.m_strScreenshot.c_str()), "PNG")) {
         std::fprintf(stderr, "tav: не удалось записать %s\n", options.m_strScreenshot.c_str());
         return 1;

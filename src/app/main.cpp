@@ -1,6 +1,6 @@
 // tav: the window a surveyor works in.
 //   tav [PROJECT]
-//   tav --screenshot OUT.png [--node KEY] [--size WxH] [PROJECT]
+//   tav --screenshot OUT.png [--node KEY] [--size WxH] [--help-topic PAGE] [PROJECT]
 #include <QApplication>
 #include <cstdio>
 

@@ -16,6 +16,10 @@ CCommandState ContentCommandState(int id, const CContentState& state) {
     case kCmdShowChanges:
         result.m_bEnabled = state.m_bChangesPending && !state.IsScheme();
         return result;
+    case kCmdCopy:
+    case kCmdCopyText:
+        result.m_bEnabled = !state.IsScheme();  // the current cell of the table
+        return result;
     case kCmdJournalLayout:
         result.m_bChecked = state.m_bJournalLayout;
         return result;
@@ -51,7 +55,6 @@ std::vector<int> ToolBarsOfNode(uint8_t nodeKind) {
     std::vector<int> bars = {128};
     switch (nodeKind) {
     case kNodePointCatalog:
-    case kNodeDesignPoints:
         bars.push_back(441);
         break;
     case kNodePlanTasks:
@@ -72,13 +75,16 @@ std::vector<int> ToolBarsOfNode(uint8_t nodeKind) {
     case kNodePerpSurvey:
     case kNodePolarStation:
     case kNodePerpLine:
-        bars.push_back(447);
-        break;
-    case kNodeProjectData:
+    // The lists of the project data whose statements "Отчет" writes: its button is on this bar.
     case kNodeStakeOut:
     case kNodePerpStakeOut:
     case kNodeRoutes:
     case kNodeAreas:
+        bars.push_back(447);
+        break;
+    // The project data's bar: the design catalogue's "Трасса", "Вынос" and "Импорт".
+    case kNodeProjectData:
+    case kNodeDesignPoints:
     case kNodeRoute:
     case kNodeStakeOutStation:
     case kNodePerpStakeOutLine:

@@ -1,5 +1,7 @@
 #include "frame/MergeGroups.h"
 
+#include <algorithm>
+
 #include "document/ProjectMerge.h"
 #include "model/SurveyObject.h"
 #include "outline/NodeKinds.h"
@@ -23,4 +25,27 @@ std::vector<CMergeGroupChoice> MergeGroupsOf(const CSurveyObject& source) {
         if (group.m_nCount > 0) offered.push_back(group);
     }
     return offered;
+}
+
+namespace {
+
+std::string GroupLine(const CMergeGroupChoice& group) { return group.m_strCaption + "\t" + std::to_string(group.m_nCount); }
+
+}  // namespace
+
+CChecklistQuestion MergeGroupsQuestion(const std::vector<CMergeGroupChoice>& groups) {
+    CChecklistQuestion question{"Выбор добавляемых групп", {"Группа", "Записей"}, {}, {}};
+    for (const CMergeGroupChoice& group : groups) {
+        question.m_Lines.push_back(GroupLine(group));
+        question.m_Checked.push_back(true);
+    }
+    return question;
+}
+
+uint32_t ChosenMergeGroups(const std::vector<CMergeGroupChoice>& groups, const std::vector<std::string>& chosenLines) {
+    uint32_t chosen = 0;
+    for (const CMergeGroupChoice& group : groups)
+        if (std::find(chosenLines.begin(), chosenLines.end(), GroupLine(group)) != chosenLines.end())
+            chosen |= group.m_nGroup;
+    return chosen;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tables/TableContext.h"
+
 class CSurveyObject;
 
 struct CMergeGroupChoice {
@@ -16,3 +18,8 @@ struct CMergeGroupChoice {
 
 // The groups of source that hold something, in the order of the tree.
 std::vector<CMergeGroupChoice> MergeGroupsOf(const CSurveyObject& source);
+
+// The chooser as a tick list: one line per group (its caption and count), all ticked.
+CChecklistQuestion MergeGroupsQuestion(const std::vector<CMergeGroupChoice>& groups);
+// The EMergeGroup bits of the lines the user kept ticked.
+uint32_t ChosenMergeGroups(const std::vector<CMergeGroupChoice>& groups, const std::vector<std::string>& chosenLines);

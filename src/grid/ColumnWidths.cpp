@@ -58,13 +58,14 @@ void SaveColumnWidths(const CGridSheet& sheet, CProfile& profile, int tableId) {
     profile.WriteString(ColumnWidthsName(tableId), FormatColumnWidths(GetColumnWidths(sheet)));
 }
 
-void RestoreColumnWidths(CGridSheet& sheet, const CProfile& profile, int tableId) {
+bool RestoreColumnWidths(CGridSheet& sheet, const CProfile& profile, int tableId) {
     const std::vector<std::optional<int>> stored = StoredWidths(profile, tableId);
     size_t index = 0;
     sheet.ForEachValueColumn([&](int, int, CGridColumn* column) {
         if (index < stored.size() && stored[index]) column->SetWidth(*stored[index]);
         ++index;
     });
+    return !stored.empty();
 }
 
 int SavedColumnWidth(const CProfile& profile, int tableId, int index, int fallback) {

@@ -26,7 +26,7 @@ std::vector<std::optional<int>> ParseColumnWidths(std::string_view text);
 std::vector<int> GetColumnWidths(const CGridSheet& sheet);
 void SaveColumnWidths(const CGridSheet& sheet, CProfile& profile, int tableId);
 // Gives the columns the stored widths, by index in the order above; a column without a
-// usable stored entry keeps the width its model gave it.
-void RestoreColumnWidths(CGridSheet& sheet, const CProfile& profile, int tableId);
+// usable stored entry keeps the width its model gave it. False when nothing was stored.
+bool RestoreColumnWidths(CGridSheet& sheet, const CProfile& profile, int tableId);
 // The stored width at an index, or fallback.
 int SavedColumnWidth(const CProfile& profile, int tableId, int index, int fallback);

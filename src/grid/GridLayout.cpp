@@ -46,14 +46,22 @@ int GetHeaderHeight(const CGridSheet& sheet) {
     return sheet.IsTwoLineHeader() ? 2 * kHeaderHeight : kHeaderHeight;
 }
 
+int GetJournalShift(const CGridSheet& sheet, int column, int sub) {
+    if (!sheet.IsJournalLayout()) return 0;
+    const CGridColumn* part = sheet.GetColumn(column, sub);
+    return part && part->Options().m_bBetweenRows ? kRowHeight / 2 : 0;
+}
+
 CGridHit HitTest(const CGridSheet& sheet, const CGridScroll& scroll, int x, int y) {
     CGridHit hit;
     const int headerHeight = GetHeaderHeight(sheet);
     const bool inHeader = y < headerHeight;
-    if (!inHeader) {
-        const int row = scroll.m_nTopRow + (y - headerHeight) / kRowHeight;
-        hit.m_nRow = sheet.IsRow(row) ? row : -1;
-    }
+    const auto rowAt = [&](int shift) {
+        const int offset = y - headerHeight - shift;  // negative: above the first shifted cell
+        const int row = offset < 0 ? -1 : scroll.m_nTopRow + offset / kRowHeight;
+        return sheet.IsRow(row) ? row : -1;
+    };
+    if (!inHeader) hit.m_nRow = rowAt(0);
     if (x >= 0 && x < kRowHeaderWidth) {
         if (inHeader || hit.m_nRow >= 0) hit.m_eArea = EGridArea::RowHeader;
         return hit;
@@ -68,8 +76,9 @@ CGridHit HitTest(const CGridSheet& sheet, const CGridScroll& scroll, int x, int 
             hit.m_eArea = EGridArea::Header;
             // The upper line of a group's two-line header belongs to the group itself.
             if (!border && part.m_nSub >= 0 && y < kHeaderHeight) hit.m_nSub = -1;
-        } else if (hit.m_nRow >= 0) {
-            hit.m_eArea = EGridArea::Cell;
+        } else {
+            hit.m_nRow = rowAt(GetJournalShift(sheet, part.m_nColumn, part.m_nSub));
+            if (hit.m_nRow >= 0) hit.m_eArea = EGridArea::Cell;
         }
         return true;
     });
@@ -78,10 +87,10 @@ CGridHit HitTest(const CGridSheet& sheet, const CGridScroll& scroll, int x, int 
 
 CGridRect GetCellRect(const CGridSheet& sheet, const CGridScroll& scroll, int position, int column, int sub) {
     CGridRect rect;
-    rect.m_nY = GetHeaderHeight(sheet) + (position - scroll.m_nTopRow) * kRowHeight;
-    rect.m_nHeight = kRowHeight;
     const CGridColumn* target = sheet.GetColumn(column);
     const int wanted = target && target->GetSubColumnCount() > 0 ? sub : -1;
+    rect.m_nY = GetHeaderHeight(sheet) + (position - scroll.m_nTopRow) * kRowHeight + GetJournalShift(sheet, column, wanted);
+    rect.m_nHeight = kRowHeight;
     WalkParts(sheet, scroll, [&](const CColumnPart& part) {
         if (part.m_nColumn != column || part.m_nSub != wanted) return false;
         rect.m_nX = part.m_nLeft;

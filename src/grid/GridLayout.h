@@ -36,6 +36,11 @@ struct CGridRect {
 // 16, or 32 with the two-line-header flag.
 int GetHeaderHeight(const CGridSheet& sheet);
 
+// How far the cells of a column are drawn below their row: half a row for a column that stands
+// between the rows while the sheet shows the journal layout (a levelling line's differences and
+// lengths sit between the two points they join, as in a field book), else 0.
+int GetJournalShift(const CGridSheet& sheet, int column, int sub);
+
 // Hit test of a client point (pixels from the window's top-left corner). x in [0, 16) is the
 // row-header column (area 3; its row -1 in the header). Otherwise the shown columns are
 // walked in display order from the scroll's left column: a point within 3 pixels of a
@@ -43,7 +48,7 @@ int GetHeaderHeight(const CGridSheet& sheet);
 // a point inside a column is its header when y is above the header height (area 2) and its
 // cell otherwise (area 1). A group's upper header line gives sub -1, its lower line and its
 // cells the sub-column. Points right of the last column, and cells below the last row, are
-// area 0.
+// area 0. A column shifted by the journal layout gives the row whose shifted cell holds y.
 CGridHit HitTest(const CGridSheet& sheet, const CGridScroll& scroll, int x, int y);
 
 // The rectangle of a cell (where the editor goes), or a rectangle of width 0 when the cell is

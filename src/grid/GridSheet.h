@@ -114,6 +114,10 @@ public:
     // The field-book layout the user toggles; the widget draws a sheet with it set as a
     // levelling book.
     bool IsJournalLayout() const { return m_bJournalLayout; }
+    // The widths are the model's defaults (none were stored): the window may fit them to the
+    // texts when it first shows the table (FitColumnWidths).
+    bool HasDefaultWidths() const { return m_bDefaultWidths; }
+    void SetDefaultWidths(bool defaults) { m_bDefaultWidths = defaults; }
     void SetJournalLayout(bool journal) { m_bJournalLayout = journal; }
     // Silent: no messages (programmatic fills); refusals still refuse.
     bool IsSilent() const { return m_bSilent; }
@@ -196,6 +200,7 @@ private:
     CGridSettings m_Settings;
     bool m_bTwoLineHeader = false;
     bool m_bJournalLayout = false;
+    bool m_bDefaultWidths = false;
     bool m_bSilent = false;
     CPrompt* m_pPrompt = nullptr;
 };

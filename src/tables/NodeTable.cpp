@@ -1,6 +1,8 @@
 #include "tables/NodeTable.h"
 
 #include "grid/ColumnWidths.h"
+#include "grid/columns/TextColumns.h"
+#include "model/codes/CodeTables.h"
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
 
@@ -21,12 +23,23 @@ CNodeTable::~CNodeTable() { SaveColumnWidths(*this, m_Context.m_Profile, m_nTabl
 
 void CNodeTable::Build() {
     BuildColumns();
-    RestoreColumnWidths(*this, m_Context.m_Profile, m_nTableId);
+    AttachCodeTables();
+    SetDefaultWidths(!RestoreColumnWidths(*this, m_Context.m_Profile, m_nTableId));
     const bool silent = IsSilent();
     SetSilent(true);
     Fill();
     SetSilent(silent);
     if (GetRowCount() == 0) AddUserRow();
+}
+
+void CNodeTable::AttachCodeTables() {
+    if (!m_Context.m_pCodes) return;
+    const auto attach = [this](CGridColumn* column) {
+        if (CCodedColumn* coded = column ? column->GetCodedColumn() : nullptr)
+            coded->SetCodes(m_Context.m_pCodes->Find(coded->GetCodeTable()));
+    };
+    // A point-code group answers with its code sub-column.
+    for (int id = 0; id < GetColumnCount(); ++id) attach(GetColumn(id));
 }
 
 void CNodeTable::Refill() {

@@ -82,6 +82,9 @@ protected:
     int32_t RecordOf(int row) const { return static_cast<int32_t>(GetRecordId(row)); }
 
 private:
+    // The code columns take the codes of their table from the loaded point-code file.
+    void AttachCodeTables();
+
     CTableContext& m_Context;
     uint8_t m_nTableId;
     uint32_t m_nNodeKey;

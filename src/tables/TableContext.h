@@ -10,26 +10,48 @@
 
 #include "outline/TreeOutline.h"
 
+class CCodeTables;
 class CProfile;
 class CPrompt;
 class CProgress;
 class CReportSink;
 class CSurveyObject;
 
+// "Открыть" for a file to read: the dialog offers filter and adds the extension to a name
+// typed without one.
+struct COpenFileQuestion {
+    std::string m_strCaption;
+    std::string m_strFilter;     // "Файл задачи плановой сети (*.tpn)"
+    std::string m_strExtension;  // "tpn"
+};
+
+// A whole number in m_nMin..m_nMax, shown between two texts.
+struct CNumberQuestion {
+    std::string m_strCaption;
+    std::string m_strBefore;
+    std::string m_strAfter;
+    int m_nMin = 0;
+    int m_nMax = 0;
+    int m_nInitial = 0;
+};
+
+// Lines to tick: each line holds one field per column, separated by tabs.
+struct CChecklistQuestion {
+    std::string m_strCaption;
+    std::vector<std::string> m_Columns;
+    std::vector<std::string> m_Lines;
+    std::vector<bool> m_Checked;  // ticked when the list opens; shorter than m_Lines: the rest unticked
+};
+
 // The questions a command asks that a message box cannot: each answers nullopt when the user
 // cancels.
 class CTableChoices {
 public:
     virtual ~CTableChoices() = default;
-    // A file to read (filter: "Файлы задач (*.tpn)" and the like).
-    virtual std::optional<std::string> ChooseOpenFile(const std::string& caption, const std::string& filter) = 0;
-    // A file to write.
-    virtual std::optional<std::string> ChooseSaveFile(const std::string& caption, const std::string& filter) = 0;
-    // A whole number in min..max, offered with initial.
-    virtual std::optional<int> ChooseNumber(const std::string& caption, int min, int max, int initial) = 0;
-    // Some of the offered names, in the order the user gives them.
-    virtual std::optional<std::vector<std::string>> ChooseNames(const std::string& caption,
-                                                                const std::vector<std::string>& offered) = 0;
+    virtual std::optional<std::string> ChooseOpenFile(const COpenFileQuestion& question) = 0;
+    virtual std::optional<int> ChooseNumber(const CNumberQuestion& question) = 0;
+    // The ticked lines, in the order of the list.
+    virtual std::optional<std::vector<std::string>> ChooseLines(const CChecklistQuestion& question) = 0;
 };
 
 // Where a table tells the tree of an element it added, deleted or renamed.
@@ -47,4 +69,5 @@ struct CTableContext {
     CTableChoices* m_pChoices = nullptr;  // null: every choice is cancelled
     COutlineSink* m_pOutline = nullptr;   // null: nobody follows the changes
     CProgress* m_pProgress = nullptr;
+    const CCodeTables* m_pCodes = nullptr;  // null: the code columns offer no lists
 };

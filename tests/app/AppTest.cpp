@@ -72,6 +72,19 @@ TEST_F(AppTest, TheScreenshotOfANodeHasTheSizeAskedAndWritesNoSettings) {
     EXPECT_EQ(PngSize(whole), (std::pair<uint32_t, uint32_t>{1280, 800}));
 }
 
+TEST_F(AppTest, TheScreenshotOfAHelpPageShowsTheManualsWindow) {
+    const fs::path shot = m_Home / "help.png";
+    const CAppRun run =
+        RunApp(m_Home, "--screenshot '" + shot.string() + "' --size 900x600 --help-topic 'table.html#codes' " + m_strDemo);
+    EXPECT_EQ(run.m_nExit, 0) << run.m_strErr;
+    EXPECT_EQ(PngSize(shot), (std::pair<uint32_t, uint32_t>{900, 600}));
+    const fs::path missing = m_Home / "missing.png";
+    const CAppRun none = RunApp(m_Home, "--screenshot '" + missing.string() + "' --help-topic nosuch.html " + m_strDemo);
+    EXPECT_EQ(none.m_nExit, 2);
+    EXPECT_NE(none.m_strErr.find("nosuch.html"), std::string::npos) << none.m_strErr;
+    EXPECT_FALSE(fs::exists(missing));
+}
+
 TEST_F(AppTest, AnUnreadableProjectOrAMissingNodeEndsWithTwo) {
     const fs::path broken = m_Home / "broken.tvb";
     std::ofstream(broken) << "garbage";

@@ -47,8 +47,10 @@ TEST(CommandState, SchemeToolsPendingChangesAndTicks) {
     EXPECT_TRUE(ContentCommandState(kCmdPanTool, scheme).m_bEnabled);
     EXPECT_FALSE(ContentCommandState(kCmdUndoPage, scheme).m_bEnabled);  // nothing to undo on the scheme
     EXPECT_TRUE(ContentCommandState(kCmdFitObject, scheme).m_bEnabled);
+    for (int copy : {kCmdCopy, kCmdCopyText}) EXPECT_FALSE(ContentCommandState(copy, scheme).m_bEnabled);
 
     CContentState table = Table(kNodePointCatalog, false);
+    for (int copy : {kCmdCopy, kCmdCopyText}) EXPECT_TRUE(ContentCommandState(copy, table).m_bEnabled);
     EXPECT_FALSE(ContentCommandState(kCmdZoomTool, table).m_bEnabled);
     EXPECT_FALSE(ContentCommandState(kCmdShowChanges, table).m_bEnabled);
     table.m_bChangesPending = true;
@@ -77,11 +79,12 @@ TEST(CommandState, EachPartShowsItsToolBar) {
         uint8_t m_nKind;
         int m_nBar;
     } cases[] = {
-        {kNodeScheme, 0},           {kNodePointCatalog, 441}, {kNodeDesignPoints, 441},
-        {kNodePlanStations, 443},   {kNodePlanStation, 443},  {kNodePlanTraverse, 443},
-        {kNodeHeightTasks, 445},    {kNodeHeightLine, 445},   {kNodePolarSurvey, 447},
-        {kNodePerpLine, 447},       {kNodeRoutes, 449},       {kNodeArea, 449},
-        {kNodeStakeOutStation, 449},
+        {kNodeScheme, 0},           {kNodePointCatalog, 441}, {kNodeDesignPoints, 449},
+        {kNodeProjectData, 449},    {kNodePlanStations, 443}, {kNodePlanStation, 443},
+        {kNodePlanTraverse, 443},   {kNodeHeightTasks, 445},  {kNodeHeightLine, 445},
+        {kNodePolarSurvey, 447},    {kNodePerpLine, 447},     {kNodeRoutes, 447},
+        {kNodeAreas, 447},          {kNodeStakeOut, 447},     {kNodePerpStakeOut, 447},
+        {kNodeArea, 449},           {kNodeStakeOutStation, 449},
     };
     for (const auto& c : cases) {
         const std::vector<int> expected =

@@ -92,4 +92,33 @@ TEST_F(GridLayoutTest, CellRectangles) {
     }
 }
 
+TEST_F(GridLayoutTest, TheJournalLayoutSetsColumnsBetweenTheRows) {
+    m_Sheet.GetColumn(2, 0)->Options().m_bBetweenRows = true;  // X
+    // Without the journal layout the option changes nothing.
+    EXPECT_EQ(GetCellRect(m_Sheet, {}, 1, 2, 0).m_nY, 48);
+    EXPECT_EQ(HitTest(m_Sheet, {}, 100, 50).m_nRow, 1);
+
+    m_Sheet.SetJournalLayout(true);
+    EXPECT_EQ(GetJournalShift(m_Sheet, 2, 0), 8);
+    EXPECT_EQ(GetJournalShift(m_Sheet, 2, 1), 0);
+    EXPECT_EQ(GetCellRect(m_Sheet, {}, 1, 2, 0).m_nY, 56);  // half a row down, between rows 1 and 2
+    EXPECT_EQ(GetCellRect(m_Sheet, {}, 1, 2, 1).m_nY, 48);  // Y stays on its row
+    EXPECT_EQ(GetCellRect(m_Sheet, {3, 0}, 4, 2, 0).m_nY, 56);
+    const struct {
+        int m_nX, m_nY, m_nRow;
+    } cases[] = {
+        {100, 41, 0}, {100, 55, 0}, {100, 57, 1},  // X: rows change in the middle of a row band
+        {200, 41, 0}, {200, 55, 1},                // Y: at the row lines
+        {20, 55, 1},                               // the name column keeps its rows
+        {100, 108, 4}, {100, 116, 4},              // the last row's cell reaches below its band
+    };
+    for (const auto& c : cases) {
+        const CGridHit hit = HitTest(m_Sheet, {}, c.m_nX, c.m_nY);
+        EXPECT_EQ(hit.m_nRow, c.m_nRow) << c.m_nX << "," << c.m_nY;
+        EXPECT_EQ(hit.m_eArea, EGridArea::Cell) << c.m_nX << "," << c.m_nY;
+    }
+    // Above the first row's shifted cell there is no cell.
+    EXPECT_EQ(HitTest(m_Sheet, {}, 100, 33).m_eArea, EGridArea::Nothing);
+}
+
 }  // namespace

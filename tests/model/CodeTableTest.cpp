@@ -9,6 +9,7 @@
 #include "core/text/Encoding.h"
 #include "model/codes/CodeFields.h"
 #include "model/codes/CodeTable.h"
+#include "model/codes/CodeTables.h"
 
 namespace {
 
@@ -132,6 +133,38 @@ TEST_F(CodeTableFile, MissingFileLeavesTheTableEmpty) {
     table.LoadFromText("<ST\n0101\n", "ST");
     EXPECT_FALSE(table.Load(m_Folder.string(), "ST"));
     EXPECT_TRUE(table.GetItems().empty());
+}
+
+TEST_F(CodeTableFile, TheTablesFindEachCodesPictureBesideTheFile) {
+    const auto write = [this](const char* name, const std::string& bytes) {
+        std::ofstream file(m_Folder / name, std::ios::binary);
+        file << bytes;
+    };
+    write("codes.tvk", Utf8ToCp1251("<SC\n0101\n0102\n<ST\n0101 0 x Дерево\n<SP\n0301\n"));
+    write("0101.bmp", "BM");
+    const std::string folder = m_Folder.string();
+
+    CCodeTables tables;
+    ASSERT_TRUE(tables.Load(folder));
+    EXPECT_EQ(tables.Find("XX"), nullptr);
+    const CCodeTable& sc = *tables.Find("SC");
+    EXPECT_EQ(sc.GetCodes(), (std::vector<std::string>{"0101", "0102"}));
+    EXPECT_EQ(sc.FindItem("0101")->m_strPicturePath, (m_Folder / "0101.bmp").string());
+    EXPECT_EQ(sc.FindItem("0102")->m_strPicturePath, "");  // no picture of its own, no empty one
+    EXPECT_EQ(sc.FindItem("0103"), nullptr);
+    EXPECT_EQ(tables.Find("ST")->FindItem("0101")->m_strExtraText, "Дерево");
+
+    write("empty.bmp", "BM");
+    ASSERT_TRUE(tables.Load(folder));
+    EXPECT_EQ(tables.Find("SC")->FindItem("0102")->m_strPicturePath, (m_Folder / "empty.bmp").string());
+    EXPECT_EQ(tables.Find("SP")->FindItem("0301")->m_strPicturePath, (m_Folder / "empty.bmp").string());
+
+    // The first folder that holds the file is the program's data folder.
+    EXPECT_EQ(FindCodeFolder({"", (m_Folder / "none").string(), folder, "/"}), folder);
+    EXPECT_EQ(FindCodeFolder({(m_Folder / "none").string()}), "");
+    CCodeTables missing;
+    EXPECT_FALSE(missing.Load((m_Folder / "none").string()));
+    EXPECT_TRUE(missing.Find("SC")->GetItems().empty());
 }
 
 TEST(CodeFields, SplitsByTheFieldRule) {

@@ -47,10 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         // North-south: the east-west side of no length is widened to 110 * 1.6 m.
         CFitCase{"north-south line", {Point("A", 0, 0), Point("B", 100, 0)}, {-5, 105, -88, 88}},
         CFitCase{"east-west line", {Point("A", 0, 0), Point("B", 0, 100)}, {-34.375, 34.375, -5, 105}},
+        // A hidden point, and a determined point still at 0, 0 (never computed).
         CFitCase{"points not drawn are not fitted",
-                 {Point("A", 0, 0), Point("B", 100, 0), Point("H", 9000, 9000, point_flags::kInitial | point_flags::kHidden),
-                  Point("U", -9000, 0, 0)},
-                 {-5, 105, -88, 88}},
+                 {Point("A", 1000, 0), Point("B", 1100, 0),
+                  Point("H", 9000, 9000, point_flags::kInitial | point_flags::kHidden), Point("U", 0, 0, 0)},
+                 {995, 1105, -88, 88}},
         // A single point gets the smallest window, 1 m on its short side.
         CFitCase{"single point", {Point("A", 10, 20)}, {9.5, 10.5, 19.2, 20.8}}));
 

@@ -49,6 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "line (193,500)-(195,500) [0,180,0 w1]", "line (205,500)-(207,500) [0,180,0 w1]",
                    "line (200,493)-(200,495) [0,180,0 w1]", "line (200,505)-(200,507) [0,180,0 w1]",
                    "pixel (200,500) 0,180,0"}},
+        CDrawCase{"determined catalogue point placed by a computation (no mark in the catalogue)",
+                  [](CSurveyObject& o) { AddControl(o, "Пункт 7", 50, 20, 0); },
+                  true,
+                  {"text (207,493) \"Пункт 7\" 0,0,0", "circle (200,500) r5 [0,180,0 w1]",
+                   "line (193,500)-(195,500) [0,180,0 w1]", "line (205,500)-(207,500) [0,180,0 w1]",
+                   "line (200,493)-(200,495) [0,180,0 w1]", "line (200,505)-(200,507) [0,180,0 w1]",
+                   "pixel (200,500) 0,180,0"}},
         CDrawCase{"design point",
                   [](CSurveyObject& o) { AddDesign(o, "D", 50, 20); },
                   true,
@@ -179,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
                   [](CSurveyObject& o) {
                       AddNetworkPoints(o);
                       AddMeasuredSide(o);
-                      o.m_Points.Lookup("B")->m_nFlags = 0;
+                      CControlPoint* b = o.m_Points.Lookup("B");
+                      b->m_nFlags = 0;
+                      b->m_dX = b->m_dY = 0.0;
                   },
                   false,
                   {}},
@@ -193,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
         CDrawCase{"catalogue and design points hidden or without coordinates",
                   [](CSurveyObject& o) {
                       AddControl(o, "H", 50, 20, point_flags::kInitial | point_flags::kHidden);
-                      AddControl(o, "U", 50, 20, 0);
+                      AddControl(o, "U", 0, 0, 0);  // named in measurements, never computed
                       AddControl(o, "N", std::numeric_limits<double>::quiet_NaN(), 20);
                       AddDesign(o, "DH", 50, 20).m_nFlags = point_flags::kHidden;
                   },
@@ -214,13 +223,14 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   false,
                   {}},
-        CDrawCase{"polar station: missing orientation, reading without coordinates",
+        CDrawCase{"polar station: missing orientation, readings without coordinates",
                   [](CSurveyObject& o) {
                       AddNetworkPoints(o);
                       CPolarStation& station = AddPolarStation(o);
                       station.m_Orientations.insert(station.m_Orientations.begin(), Orientation("Z"));
                       station.m_Readings.insert(station.m_Readings.begin(),
                                                 Reading("R0", std::numeric_limits<double>::infinity(), 30));
+                      station.m_Readings.push_back(Reading("R9", 0, 0));  // a height only: no plan position
                   },
                   false,
                   {"line (100,900)-(100,500) [255,255,0 w1]", "text (303,700) \"R1\" 0,0,0",

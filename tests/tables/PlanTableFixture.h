@@ -17,30 +17,7 @@
 #include "support/RecordingPrompt.h"
 #include "tables/TableFactory.h"
 #include "tables/TableListing.h"
-
-class CRecordingOutline : public COutlineSink {
-public:
-    void OnOutlineChange(const COutlineChange& change) override { m_Changes.push_back(change); }
-    std::vector<COutlineChange> m_Changes;
-};
-
-// Answers the file choice with a path given in advance (nullopt: cancelled).
-class CFileChoices : public CTableChoices {
-public:
-    std::optional<std::string> ChooseOpenFile(const std::string& caption, const std::string& filter) override {
-        m_strCaption = caption;
-        m_strFilter = filter;
-        return m_OpenFile;
-    }
-    std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&) override { return std::nullopt; }
-    std::optional<int> ChooseNumber(const std::string&, int, int, int) override { return std::nullopt; }
-    std::optional<std::vector<std::string>> ChooseNames(const std::string&, const std::vector<std::string>&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> m_OpenFile;
-    std::string m_strCaption;
-    std::string m_strFilter;
-};
+#include "TableTestPorts.h"
 
 class CCountingProgress : public CProgress {
 public:
@@ -108,7 +85,7 @@ protected:
     CRecordingPrompt m_Prompt;
     CReportText m_Report;
     CRecordingOutline m_Outline;
-    CFileChoices m_Choices;
+    CScriptedChoices m_Choices;
     CCountingProgress m_Progress;
     CTableContext m_Context{m_Object, m_Profile, m_Prompt, m_Report, &m_Choices, &m_Outline, &m_Progress};
     CPlanTask* m_pTask = nullptr;

@@ -16,12 +16,7 @@
 #include "tables/TableContext.h"
 #include "tables/TableFactory.h"
 #include "tables/TableListing.h"
-
-class CRecordingOutline : public COutlineSink {
-public:
-    void OnOutlineChange(const COutlineChange& change) override { m_Changes.push_back(change); }
-    std::vector<COutlineChange> m_Changes;
-};
+#include "TableTestPorts.h"
 
 class TableTest : public ::testing::Test {
 protected:

@@ -16,17 +16,20 @@ public:
 
 class CScriptedChoices : public CTableChoices {
 public:
-    std::optional<std::string> ChooseOpenFile(const std::string&, const std::string&) override { return m_File; }
-    std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&) override { return m_File; }
-    std::optional<int> ChooseNumber(const std::string& caption, int min, int max, int initial) override {
-        m_strCaption = caption;
-        m_Asked = {min, max, initial};
+    std::optional<std::string> ChooseOpenFile(const COpenFileQuestion& question) override {
+        m_strCaption = question.m_strCaption;
+        m_strFilter = question.m_strFilter;
+        return m_File;
+    }
+    std::optional<int> ChooseNumber(const CNumberQuestion& question) override {
+        m_strCaption = question.m_strCaption;
+        m_Asked = {question.m_nMin, question.m_nMax, question.m_nInitial};
         return m_Number;
     }
-    std::optional<std::vector<std::string>> ChooseNames(const std::string& caption,
-                                                        const std::vector<std::string>& offered) override {
-        m_strCaption = caption;
-        m_Offered = offered;
+    std::optional<std::vector<std::string>> ChooseLines(const CChecklistQuestion& question) override {
+        m_strCaption = question.m_strCaption;
+        m_Offered = question.m_Lines;
+        m_Checked = question.m_Checked;
         return m_Names;
     }
 
@@ -35,6 +38,8 @@ public:
     std::optional<std::vector<std::string>> m_Names;
     // What the last question was.
     std::string m_strCaption;
+    std::string m_strFilter;
     std::vector<int> m_Asked;  // min, max, initial of ChooseNumber
     std::vector<std::string> m_Offered;
+    std::vector<bool> m_Checked;
 };

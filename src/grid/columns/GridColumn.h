@@ -55,6 +55,7 @@ struct CGridColumnOptions {
     bool m_bCheckDefault = false;      // check kind: the value of a new row
     bool m_bTrackChanges = false;      // any store sets the row's changed mark
     bool m_bHideText = false;          // text kind 4: the widget draws no text
+    bool m_bBetweenRows = false;       // in the journal layout its cells stand between their row and the one below
     int m_nPicture = 0;                // check kind: image index of the check picture
     double m_dMin = 0.0;               // numeric kinds: the range; min == max means none
     double m_dMax = 0.0;
@@ -99,6 +100,7 @@ public:
     // The coded column this column offers a code list through (itself for kind 5, the code
     // of a point-code column), or null.
     virtual CCodedColumn* GetCodedColumn() { return nullptr; }
+    const CCodedColumn* GetCodedColumn() const { return const_cast<CGridColumn*>(this)->GetCodedColumn(); }
 
     // Per-row storage, indexed by row id. The sheet grows it for new row ids and empties the
     // slot of a deleted row.

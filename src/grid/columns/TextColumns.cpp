@@ -3,6 +3,7 @@
 #include "core/angles/AngleText.h"
 #include "core/text/NameText.h"
 #include "grid/columns/CellText.h"
+#include "model/codes/CodeTable.h"
 
 CTextColumn::CTextColumn(std::string header, int tag, int width, const CGridSettings* settings, int kind)
     : TStoredColumn<std::string>(std::move(header), tag, width, kind, settings) {}
@@ -32,6 +33,19 @@ CSelectTextColumn::CSelectTextColumn(std::string header, int tag, int width, con
 
 CCodedColumn::CCodedColumn(std::string header, int tag, int width, const CGridSettings* settings)
     : CSelectTextColumn(std::move(header), tag, width, settings, kColumnCoded) {}
+
+void CCodedColumn::SetCodes(const CCodeTable* codes) {
+    m_pCodes = codes;
+    SetListValues(codes ? codes->GetCodes() : std::vector<std::string>());
+}
+
+const CCodeItem* CCodedColumn::ItemOf(int rowId) const {
+    if (!m_pCodes) return nullptr;
+    const std::string code = CTextColumn::FormatValue(GetCell(rowId));
+    if (code.empty()) return nullptr;
+    const CCodeItem* item = m_pCodes->FindItem(code);
+    return item ? item : m_pCodes->FindItem(PadCode(code, Settings().m_nCodeLength));
+}
 
 std::string CCodedColumn::FormatValue(const CCellValue& value) const {
     const std::string text = CTextColumn::FormatValue(value);

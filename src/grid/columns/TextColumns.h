@@ -8,6 +8,9 @@
 
 #include "grid/columns/GridColumn.h"
 
+class CCodeTable;
+struct CCodeItem;
+
 class CTextColumn : public TStoredColumn<std::string> {
 public:
     CTextColumn(std::string header, int tag, int width, const CGridSettings* settings, int kind = kColumnText);
@@ -46,10 +49,17 @@ public:
     void SetCodeTable(std::string name) { m_strCodeTable = std::move(name); }
     // "Codes\\" + the code-table name: the key under which the table's list is held.
     std::string GetCodeTableKey() const { return "Codes\\" + m_strCodeTable; }
+    // The loaded table of that name: its codes become the list values, and the window draws
+    // their pictures and notes from it (null: codes are typed freely).
+    void SetCodes(const CCodeTable* codes);
+    const CCodeTable* GetCodes() const { return m_pCodes; }
+    // The table's item of the row's code, as stored or as shown padded; null when none.
+    const CCodeItem* ItemOf(int rowId) const;
     void SetPadCode(bool pad) { m_bPadCode = pad; }
     std::string FormatValue(const CCellValue& value) const override;
 
 private:
     std::string m_strCodeTable;
+    const CCodeTable* m_pCodes = nullptr;
     bool m_bPadCode = false;
 };

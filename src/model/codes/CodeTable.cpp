@@ -75,3 +75,16 @@ void CCodeTable::LoadFromText(const std::string& cp1251Text, const std::string& 
 std::string CCodeTable::GetExtraText(size_t index) const {
     return index < m_Items.size() ? m_Items[index].m_strExtraText : std::string();
 }
+
+const CCodeItem* CCodeTable::FindItem(const std::string& code) const {
+    for (const CCodeItem& item : m_Items)
+        if (item.m_strCode == code) return &item;
+    return nullptr;
+}
+
+std::vector<std::string> CCodeTable::GetCodes() const {
+    std::vector<std::string> codes;
+    codes.reserve(m_Items.size());
+    for (const CCodeItem& item : m_Items) codes.push_back(item.m_strCode);
+    return codes;
+}

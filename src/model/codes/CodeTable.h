@@ -13,6 +13,7 @@ struct CCodeItem {
     std::string m_strCode;
     std::string m_strPictureFile;  // code + ".bmp"
     std::string m_strExtraText;    // field 3 of the code line, empty when absent
+    std::string m_strPicturePath;  // the picture found for the code (CCodeTables); empty: none
 };
 
 class CCodeTable {
@@ -24,6 +25,11 @@ public:
     void LoadFromText(const std::string& cp1251Text, const std::string& tableName);
 
     const std::vector<CCodeItem>& GetItems() const { return m_Items; }
+    std::vector<CCodeItem>& GetItems() { return m_Items; }
+    // The item of a code as the file writes it; null when the table has none.
+    const CCodeItem* FindItem(const std::string& code) const;
+    // The codes in file order (what a drop-down list offers).
+    std::vector<std::string> GetCodes() const;
     // The item's extra text; empty when none was stored or the index is out of range.
     std::string GetExtraText(size_t index) const;
 

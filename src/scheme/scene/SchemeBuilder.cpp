@@ -14,6 +14,10 @@ constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
 bool IsFinite(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
 
+// Computed coordinates: a point no computation has placed yet (a determined point named only
+// in measurements, a survey reading of a format without a plan position) stands at 0, 0.
+bool IsPlaced(double x, double y) { return IsFinite(x, y) && (x != 0.0 || y != 0.0); }
+
 bool IsNamed(const std::string& name) { return !name.empty() && name != "#"; }
 
 // The direction angle from a to b in degrees, clockwise from north.
@@ -62,8 +66,11 @@ private:
     static bool IsDrawnDesign(const CControlPoint& point) {
         return (point.m_nFlags & point_flags::kHidden) == 0 && IsFinite(point.m_dX, point.m_dY);
     }
+    // The computations write a determined point's coordinates without marking it (the mark
+    // would make the next computation take it as known), so a determined point counts as
+    // placed once it has left 0, 0.
     static bool IsDrawnControl(const CControlPoint& point) {
-        return point.HasPlanCoordinates() && IsDrawnDesign(point);
+        return (point.HasPlanCoordinates() || IsPlaced(point.m_dX, point.m_dY)) && IsDrawnDesign(point);
     }
 
     // A line between two catalogue points, when both are drawn.
@@ -139,7 +146,7 @@ private:
         for (const CPolarOrientation& orientation : station.m_Orientations)
             if (const auto target = Control(orientation.m_strName)) m_Scene.AddSegment(*at, *target, kOrientation);
         for (const CPolarReading& reading : station.m_Readings) {
-            if (!IsFinite(reading.m_dX, reading.m_dY)) continue;
+            if (!IsPlaced(reading.m_dX, reading.m_dY)) continue;
             const CWorldPoint point{reading.m_dX, reading.m_dY};
             m_Scene.AddMark(ESchemeShape::Label, point, kReading, &reading.m_strName);
             m_Scene.AddMark(ESchemeShape::SmallCircle, point, kReading);

@@ -1,5 +1,6 @@
 #include "tables/catalogues/PointCatalogTable.h"
 
+#include "grid/columns/TextColumns.h"
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
 #include "survey/SurveyRecompute.h"
@@ -55,7 +56,7 @@ void CPointCatalogTable::BuildColumns() {
     CGridColumn* height = AddSubColumn(kColHeight, "H (м)", kColHeight, 90, kColumnReal);
     height->SetRange(-kHeightLimit, kHeightLimit);
     SetCoordinateDecimals(height);
-    AddColumn("Код", kColCode, 70, kColumnPointCode);
+    AddColumn("Код", kColCode, 70, kColumnPointCode)->GetCodedColumn()->SetCodeTable("SC");
     CGridColumn* draw = AddColumn("Отрисовка", kColDraw, 18, kColumnCheck);
     draw->Options().m_bCheckDefault = true;
     draw->Options().m_nPicture = 6;

@@ -30,6 +30,8 @@ void CHeightTraversePointTable::BuildColumns() {
         CGridColumn* number = AddColumn(header, column, width, kColumnReal);
         number->SetRange(-kSectionLimit, kSectionLimit);
         number->Options().m_bZeroMeansEmpty = true;
+        // A row's difference and length are those of the section to the next point.
+        number->Options().m_bBetweenRows = true;
         SetLinearDecimals(number);
     }
     // The sections run along the line: their order is the measurement's.

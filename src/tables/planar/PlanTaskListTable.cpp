@@ -120,7 +120,7 @@ int CPlanTaskListTable::Run(ETableCommand command) {
 int CPlanTaskListTable::Import() {
     CTableContext& context = GetContext();
     if (!context.m_pChoices) return -1;
-    const std::optional<std::string> path = context.m_pChoices->ChooseOpenFile(kImportCaption, kImportFilter);
+    const std::optional<std::string> path = context.m_pChoices->ChooseOpenFile({kImportCaption, kImportFilter, kPlanTaskExtension});
     if (!path) return -1;
     std::string error;
     std::vector<std::string> warnings;

@@ -100,14 +100,14 @@ int CDesignPointTable::Import() {
     auto choose = [&context](const std::vector<const CControlPoint*>& candidates)
         -> std::optional<std::vector<size_t>> {
         if (!context.m_pChoices) return std::nullopt;
-        std::vector<std::string> lines;
-        for (const CControlPoint* point : candidates) lines.push_back(CandidateLine(*point));
-        const auto chosen = context.m_pChoices->ChooseNames("Выбор добавляемых точек", lines);
+        CChecklistQuestion question{"Выбор добавляемых точек", {"Точка", "X (м)", "Y (м)", "H (м)", "Код"}, {}, {}};
+        for (const CControlPoint* point : candidates) question.m_Lines.push_back(CandidateLine(*point));
+        const auto chosen = context.m_pChoices->ChooseLines(question);
         if (!chosen) return std::nullopt;
         std::vector<size_t> positions;
         for (const std::string& line : *chosen) {
-            const auto found = std::find(lines.begin(), lines.end(), line);
-            if (found != lines.end()) positions.push_back(static_cast<size_t>(found - lines.begin()));
+            const auto found = std::find(question.m_Lines.begin(), question.m_Lines.end(), line);
+            if (found != question.m_Lines.end()) positions.push_back(static_cast<size_t>(found - question.m_Lines.begin()));
         }
         return positions;
     };
@@ -120,7 +120,11 @@ int CDesignPointTable::Import() {
 int CDesignPointTable::MakeRoute() {
     CTableContext& context = GetContext();
     if (!context.m_pChoices) return -1;
-    const auto chosen = context.m_pChoices->ChooseNames("Трасса", NamesInTableOrder(false));
+    // The route runs through the ticked points in table order; the selected rows come ticked.
+    CChecklistQuestion question{"Трасса", {"Точка"}, NamesInTableOrder(false), {}};
+    for (int row = 0; row < GetRowCount(); ++row)
+        if (PointOf(row)) question.m_Checked.push_back(IsSelected(row));
+    const auto chosen = context.m_pChoices->ChooseLines(question);
     if (!chosen || chosen->empty()) return -1;
     CRoute* route = CreateRoute(context.m_Object, *chosen);
     if (!route) return -1;
@@ -133,8 +137,9 @@ int CDesignPointTable::StakeOut() {
     CTableContext& context = GetContext();
     const std::vector<std::string> selected = NamesInTableOrder(true);
     if (selected.empty() || !context.m_pChoices) return -1;
-    const auto stations = context.m_pChoices->ChooseNumber("Расчет выносных элементов", kStakeOutMinStations,
-                                                           kStakeOutMaxStations, kStakeOutDefaultStations);
+    const auto stations = context.m_pChoices->ChooseNumber({"Расчет выносных элементов", "Точку проекта рассчитывать с ",
+                                                            "исходных пунктов", kStakeOutMinStations,
+                                                            kStakeOutMaxStations, kStakeOutDefaultStations});
     if (!stations) return -1;
     CCollection<CStakeOutTask>& tasks = context.m_Object.m_StakeOut;
     const size_t before = tasks.GetCount();

@@ -11,6 +11,11 @@
 #include <QScrollBar>
 #include <QToolTip>
 
+#include "grid/CellHints.h"
+#include "grid/ColumnFit.h"
+#include "grid/columns/TextColumns.h"
+#include "model/codes/CodeTable.h"
+#include "ui/table/CodePictures.h"
 #include "ui/table/EditorGeometry.h"
 #include "ui/table/TableKeys.h"
 #include "ui/table/TablePainter.h"
@@ -83,6 +88,12 @@ bool CaptionsFitOneLine(const CGridSheet& sheet, const QFontMetrics& metrics) {
 
 void CTableBox::SetSheet(CGridSheet* sheet, int nodeType) {
     CloseDropDown();
+    if (sheet && sheet->HasDefaultWidths()) {
+        // Shown for the first time: the columns grow to their names and numbers.
+        const QFontMetrics metrics = fontMetrics();
+        FitColumnWidths(*sheet, [&metrics](const std::string& text) { return metrics.horizontalAdvance(QString::fromStdString(text)); });
+        sheet->SetDefaultWidths(false);
+    }
     // A caption wider than its column ("Пункт хода" at 70 pixels) gets a second header line
     // to wrap into rather than being cut.
     if (sheet && !sheet->IsTwoLineHeader() && !CaptionsFitOneLine(*sheet, fontMetrics()))
@@ -178,12 +189,11 @@ bool CTableBox::event(QEvent* event) {
 
 bool CTableBox::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::ToolTip && m_Controller.GetSheet()) {
-        // A header's whole caption, for the narrow columns that show part of it.
         const auto* help = static_cast<QHelpEvent*>(event);
         const CGridHit hit = HitTest(*m_Controller.GetSheet(), m_Controller.GetScroll(), help->pos().x(), help->pos().y());
-        const CGridColumn* column = m_Controller.GetSheet()->GetColumn(hit.m_nColumn, hit.m_nSub);
-        if (hit.m_eArea == EGridArea::Header && column) {
-            QToolTip::showText(help->globalPos(), QString::fromStdString(column->GetHeader()), viewport());
+        const std::string hint = CellHint(*m_Controller.GetSheet(), hit);
+        if (!hint.empty()) {
+            QToolTip::showText(help->globalPos(), QString::fromStdString(hint), viewport());
         } else {
             QToolTip::hideText();
         }
@@ -217,6 +227,12 @@ void CTableBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
+    AfterEvent();
+}
+
+void CTableBox::CopyCurrentCell() {
+    if (!m_Controller.GetSheet()) return;
+    m_Controller.RunCommand(gridcmd::kCopy);
     AfterEvent();
 }
 
@@ -353,7 +369,16 @@ void CTableBox::ShowDropDown(const QString& typed) {
     m_pList->setWindowFlags(Qt::Popup);
     m_pList->setAttribute(Qt::WA_DeleteOnClose);
     m_pList->setFont(font());
-    for (const std::string& item : editor.GetListItems()) m_pList->addItem(QString::fromStdString(item));
+    const CGridCell& cell = editor.GetCell();
+    const CGridColumn* column = sheet->GetColumn(cell.m_nColumn, cell.m_nSub);
+    const CCodeTable* codes = column && column->GetCodedColumn() ? column->GetCodedColumn()->GetCodes() : nullptr;
+    for (const std::string& value : editor.GetListItems()) {
+        // A code shows its picture and its note from the code table.
+        const CCodeItem* code = codes ? codes->FindItem(value) : nullptr;
+        const std::string text = code && !code->m_strExtraText.empty() ? value + "  " + code->m_strExtraText : value;
+        auto* item = new QListWidgetItem(QString::fromStdString(text), m_pList);
+        if (code) item->setIcon(CodePicture(code->m_strPicturePath));
+    }
     int index = editor.GetListIndex();
     // A typed character goes to the first item that begins with it.
     for (int row = 0; !typed.isEmpty() && row < m_pList->count(); ++row) {
@@ -363,11 +388,11 @@ void CTableBox::ShowDropDown(const QString& typed) {
         }
     }
     m_pList->setCurrentRow(std::max(index, 0));
-    const CGridCell& cell = editor.GetCell();
     const QRect rect = ToQRect(GetCellRect(*sheet, m_Controller.GetScroll(), cell.m_nRow, cell.m_nColumn, cell.m_nSub));
     const int rows = std::min(m_pList->count(), 10);
     m_pList->setGeometry(QRect(viewport()->mapToGlobal(rect.bottomLeft()),
-                               QSize(std::max(rect.width(), 120), rows * grid::kRowHeight + 4)));
+                               QSize(std::clamp(m_pList->sizeHintForColumn(0) + 24, std::max(rect.width(), 120), 480),
+                                     rows * std::max(grid::kRowHeight, m_pList->sizeHintForRow(0)) + 4)));
     connect(m_pList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         const int row = m_pList->row(item);
         CloseDropDown();

@@ -29,6 +29,8 @@ public:
     // Ends the open edit as a move would; false when the value was refused (the message was
     // shown and the editor stays open).
     bool CommitEdit();
+    // Puts the text of the current cell on the clipboard (as Ctrl+C in the box does).
+    void CopyCurrentCell();
     // The drop-down list of a coded cell while it is open (null otherwise).
     QListWidget* DropDownList() const { return m_pList; }
 

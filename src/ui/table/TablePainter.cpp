@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <string>
 
+#include "grid/columns/TextColumns.h"
 #include "grid/controller/GridController.h"
+#include "model/codes/CodeTable.h"
+#include "ui/table/CheckGlyphs.h"
+#include "ui/table/CodePictures.h"
 #include "ui/table/EditorGeometry.h"
 
 using namespace grid;
@@ -81,8 +83,10 @@ void CTablePainter::ForEachPart(int top, int height, F f) const {
 void CTablePainter::Paint() {
     m_Painter.fillRect(QRect(QPoint(0, 0), m_Size), QApplication::palette().color(QPalette::Base));
     const int first = m_Controller.GetScroll().m_nTopRow;
-    for (int row = std::max(first, 0), top = m_nHeaderHeight; m_Sheet.IsRow(row) && top < m_Size.height();
-         ++row, top += kRowHeight) {
+    // In the journal layout the row above the first shows the lower half of its shifted cells.
+    const int from = std::max(first, 0) - (first > 0 && m_Sheet.IsJournalLayout() ? 1 : 0);
+    for (int row = from, top = m_nHeaderHeight - (std::max(first, 0) - from) * kRowHeight;
+         m_Sheet.IsRow(row) && top < m_Size.height(); ++row, top += kRowHeight) {
         PaintRow(row, top);
     }
     PaintHeader();
@@ -138,7 +142,7 @@ void CTablePainter::PaintHeaderCell(const QRect& rect, const CGridColumn& column
 
 void CTablePainter::PaintRow(int row, int top) {
     ForEachPart(top, kRowHeight, [&](const QRect& rect, int columnId, int sub, const CGridColumn& column) {
-        PaintCell(rect, row, columnId, sub, column);
+        PaintCell(rect.translated(0, GetJournalShift(m_Sheet, columnId, sub)), row, columnId, sub, column);
     });
     PaintRowHeader(row, top);
     const CGridCell& current = m_Sheet.GetCurrent();
@@ -159,20 +163,22 @@ void CTablePainter::PaintCell(const QRect& rect, int row, int columnId, int sub,
     m_Painter.drawLine(rect.topRight(), rect.bottomRight());
     m_Painter.drawLine(rect.bottomLeft(), rect.bottomRight());
     if (column.GetKind() == kColumnCheck) {
-        QStyleOptionButton box;
-        const int side = std::min({12, rect.width() - 2, rect.height() - 2});
-        box.rect = QRect(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side);
-        box.state = (m_Sheet.GetCheck(row, columnId, sub) ? QStyle::State_On : QStyle::State_Off) |
-                    (readOnly ? QStyle::State_None : QStyle::State_Enabled);
-        box.palette = QApplication::palette();
-        QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &m_Painter);
+        const bool checked = m_Sheet.GetCheck(row, columnId, sub);
+        PaintCheckPicture(m_Painter, rect, CheckPictureOf(column.Options().m_nPicture, checked), checked, !readOnly);
         return;
     }
     if (column.Options().m_bHideText) return;
     const QString text = QString::fromStdString(m_Sheet.GetText(row, columnId, sub));
     if (text.isEmpty()) return;
     m_Painter.setPen(readOnly ? kReadOnlyText : QApplication::palette().color(QPalette::Text));
-    const QRect textRect = rect.adjusted(kTextPadding, 0, -kTextPadding, 0);
+    QRect textRect = rect.adjusted(kTextPadding, 0, -kTextPadding, 0);
+    if (const CCodedColumn* coded = column.GetCodedColumn()) {
+        const CCodeItem* item = coded->ItemOf(m_Sheet.GetRowId(row));
+        if (const QPixmap& picture = CodePicture(item ? item->m_strPicturePath : std::string()); !picture.isNull()) {
+            m_Painter.drawPixmap(textRect.left(), rect.center().y() - picture.height() / 2, picture);
+            textRect.setLeft(textRect.left() + picture.width() + 2);
+        }
+    }
     const Qt::Alignment alignment = (IsNumericColumnKind(column.GetKind()) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     m_Painter.drawText(textRect, alignment, m_Painter.fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
 }
@@ -197,7 +203,10 @@ void CTablePainter::PaintRowHeader(int row, int top) {
 void CTablePainter::PaintEditor(const CCellEditor& editor) {
     const CGridCell& cell = editor.GetCell();
     QRect rect = ToQRect(GetCellRect(m_Sheet, m_Controller.GetScroll(), cell.m_nRow, cell.m_nColumn, cell.m_nSub));
-    if (rect.width() <= 0 || rect.top() < m_nHeaderHeight) return;
+    // A cell of the row above the first (shifted down by the journal layout) reaches into the
+    // view by half: the editor keeps below the header.
+    if (rect.width() <= 0 || rect.bottom() < m_nHeaderHeight) return;
+    rect.setTop(std::max(rect.top(), m_nHeaderHeight));
     rect.adjust(1, 2, -1, -2);
     m_Painter.fillRect(rect, QApplication::palette().color(QPalette::Base));
     switch (editor.GetMode()) {

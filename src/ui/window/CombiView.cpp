@@ -41,7 +41,8 @@ void CCombiView::ShowNode(CSurveyObject& object, uint32_t key) {
     m_pTable.reset();  // saves its column widths under its node type
     if (m_pObject != &object || !m_pContext) {
         m_pContext.reset(new CTableContext{object, *m_Ports.m_pProfile, *m_Ports.m_pPrompt, *m_Ports.m_pReport,
-                                           m_Ports.m_pChoices, m_Ports.m_pOutline, m_Ports.m_pProgress});
+                                           m_Ports.m_pChoices, m_Ports.m_pOutline, m_Ports.m_pProgress,
+                                           m_Ports.m_pCodes});
         m_pObject = &object;
     }
     m_nNodeKey = key;

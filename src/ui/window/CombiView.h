@@ -11,6 +11,7 @@
 #include "frame/CommandState.h"
 #include "tables/NodeTable.h"
 
+class CCodeTables;
 class CProfile;
 class CPrompt;
 class CProgress;
@@ -29,6 +30,7 @@ struct CContentPorts {
     CTableChoices* m_pChoices = nullptr;
     COutlineSink* m_pOutline = nullptr;
     CProgress* m_pProgress = nullptr;
+    const CCodeTables* m_pCodes = nullptr;
 };
 
 class CCombiView : public QStackedWidget {

@@ -84,8 +84,10 @@ bool CLeftView::SelectKey(uint32_t key) {
 
 uint32_t CLeftView::SelectedKey() const {
     const QList<QTreeWidgetItem*> items = selectedItems();
-    return items.isEmpty() ? 0 : items.front()->data(0, kKeyRole).toUInt();
+    return items.isEmpty() ? 0 : KeyOf(items.front());
 }
+
+uint32_t CLeftView::KeyOf(const QTreeWidgetItem* item) { return item ? item->data(0, kKeyRole).toUInt() : 0; }
 
 void CLeftView::GoUp() {
     const QList<QTreeWidgetItem*> items = selectedItems();

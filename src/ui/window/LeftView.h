@@ -25,6 +25,7 @@ public:
     bool SelectKey(uint32_t key);
     uint32_t SelectedKey() const;
     QTreeWidgetItem* ItemOf(uint32_t key) const;
+    static uint32_t KeyOf(const QTreeWidgetItem* item);
     const CTreeOutline& Outline() const { return m_Outline; }
     // "Переход вверх": selects the parent of the selected item.
     void GoUp();

@@ -20,6 +20,7 @@
 #include "outline/TreeOutline.h"
 #include "ui/window/CombiView.h"
 #include "ui/dialogs/FileDialogs.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/window/LeftView.h"
 #include "ui/ports/QtText.h"
 #include "ui/window/ToolIcons.h"
@@ -54,18 +55,23 @@ CMainFrame::CMainFrame(CProfile& profile, QWidget* parent)
       m_Profile(profile),
       m_Prompt(this),
       m_Progress(this),
+      m_TableChoices(this),
       m_pPrinting(std::make_unique<CFramePrinting>(m_Prompt, this)),
       m_pReportDlg(std::make_unique<CReportDlg>(m_Prompt)),
       m_pDocument(std::make_unique<CProjectDocument>(profile, m_Prompt)),
       m_pFileDialogs(std::make_unique<CFileDialogs>()) {
     setAcceptDrops(true);
     m_Recent.Load(m_Profile);
+    // The point-code file lies beside the program (in share/tav once installed).
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    m_Codes.Load(FindCodeFolder({FromQt(programFolder), FromQt(programFolder + QStringLiteral("/../share/tav"))}));
     CreateActions();
     CreateMenus();
     CreateToolBars();
     CreateDialogBar();
     CreateStatusBar();
     CreatePanes();
+    CreateHelp();
     RestorePlacement();
     UpdateTitle();
 }
@@ -207,6 +213,8 @@ void CMainFrame::CreatePanes() {
     ports.m_pProfile = &m_Profile;
     ports.m_pPrompt = &m_Prompt;
     ports.m_pReport = &m_pReportDlg->Sink();
+    ports.m_pChoices = &m_TableChoices;
+    ports.m_pCodes = &m_Codes;
     ports.m_pOutline = m_pTree;
     ports.m_pProgress = &m_Progress;
     m_pContent = new CCombiView(ports, this);

@@ -9,8 +9,10 @@
 #include <memory>
 
 #include "frame/RecentFiles.h"
+#include "model/codes/CodeTables.h"
 #include "ui/ports/QtPrompt.h"
 #include "ui/ports/QtProgress.h"
+#include "ui/ports/QtTableChoices.h"
 
 class QComboBox;
 class QLabel;
@@ -19,7 +21,9 @@ class QSplitter;
 class QToolBar;
 class CCombiView;
 class CFramePrinting;
+class CContextHelpMode;
 class CFileDialogs;
+class CHelpWindow;
 class CLeftView;
 class CProfile;
 class CProjectDocument;
@@ -58,6 +62,8 @@ public:
     QAction* Action(int id) const;
     QToolBar* ToolBar(int id) const;
     CQtPrompt& Prompt() { return m_Prompt; }
+    // The point-code tables the code columns offer (read from beside the program at start).
+    CCodeTables& CodeTables() { return m_Codes; }
     const CRecentFiles& RecentFiles() const { return m_Recent; }
     void SetFileDialogs(std::unique_ptr<CFileDialogs> dialogs);
     // The report window the computations write their statements to.
@@ -70,6 +76,9 @@ public:
     void UpdateCommandStates();
     // Writes the placement and the splits into the settings store.
     void SavePlacement();
+    // The user's manual: the window shows a topic ("page.html" or "page.html#anchor").
+    CHelpWindow& HelpWindow() { return *m_pHelp; }
+    void ShowHelpTopic(const std::string& topic);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -101,14 +110,21 @@ private:
     QString DocumentFolder() const;
     // F6 and Shift+F6: the keyboard focus to the next or previous pane (tree, scheme, content).
     void FocusPane(int step);
+    void CreateHelp();
+    // The topic of what a context help click at a global position points at.
+    std::string HelpTopicAt(QWidget* widget, QPoint globalPosition) const;
 
     CProfile& m_Profile;
     CQtPrompt m_Prompt;
     CQtProgress m_Progress;
+    CQtTableChoices m_TableChoices;
+    CCodeTables m_Codes;
     std::unique_ptr<CFramePrinting> m_pPrinting;
     std::unique_ptr<CReportDlg> m_pReportDlg;
     std::unique_ptr<CProjectDocument> m_pDocument;
     std::unique_ptr<CFileDialogs> m_pFileDialogs;
+    std::unique_ptr<CHelpWindow> m_pHelp;
+    CContextHelpMode* m_pContextHelp = nullptr;
     CRecentFiles m_Recent;
 
     CLeftView* m_pTree = nullptr;

@@ -17,18 +17,24 @@
 #include "frame/CommandState.h"
 #include "frame/FrameCommands.h"
 #include "frame/HeightTaskBar.h"
+#include "frame/MergeGroups.h"
+#include "frame/HelpTopics.h"
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
 #include "ui/dialogs/AboutDialog.h"
+#include "ui/dialogs/CalculatorDialog.h"
 #include "ui/dialogs/CharacteristicsDialog.h"
+#include "ui/dialogs/ChecklistDialog.h"
 #include "ui/window/CombiView.h"
 #include "ui/dialogs/FileDialogs.h"
+#include "ui/help/ContextHelpMode.h"
 #include "ui/window/LeftView.h"
 #include "ui/window/MainFrame.h"
-#include "ui/dialogs/MergeGroupsDialog.h"
+#include "ui/dialogs/SettingsDialog.h"
 #include "ui/print/FramePrintCommands.h"
 #include "ui/ports/QtText.h"
 #include "ui/scheme/SchemeWidget.h"
+#include "ui/table/TableBox.h"
 #include "core/text/Format.h"
 
 namespace {
@@ -120,10 +126,11 @@ void CMainFrame::MergeProject() {
     if (path.isEmpty()) return;
     std::unique_ptr<CSurveyObject> source = ReadMergeSource(FromQt(path), m_Profile);
     if (!source) return;  // an unreadable file changes nothing and says nothing
-    const std::optional<uint32_t> groups = ChooseMergeGroups(this, *source);
-    if (!groups) return;
+    const std::vector<CMergeGroupChoice> offered = MergeGroupsOf(*source);
+    const auto chosen = AskChecklist(this, MergeGroupsQuestion(offered));
+    if (!chosen) return;
     CMergeOptions options;
-    options.m_nGroups = *groups;
+    options.m_nGroups = ChosenMergeGroups(offered, *chosen);
     const uint32_t shown = m_pContent->GetNodeKey();
     DetachViews();
     m_pDocument->Merge(std::move(source), options);
@@ -206,7 +213,8 @@ bool CMainFrame::Handles(int id) {
                                       kCmdExit, kCmdGoUp, kCmdAbout, kCmdFitObject, kCmdZoomTool, kCmdPanTool,
                                       kCmdToolBar, kCmdStatusBar, kCmdSecondsFormat, kCmdAzimuthInput,
                                       kCmdUndoPage, kCmdShowChanges, kCmdJournalLayout, kCmdNextPane,
-                                      kCmdPreviousPane};
+                                      kCmdPreviousPane, kCmdCopy, kCmdCopyText, kCmdCalculator,
+                                      kCmdOptions, kCmdHelp, kCmdContextHelp, kCmdHelpContents};
     return own.count(id) != 0 || TableCommandOf(id).has_value();
 }
 
@@ -244,9 +252,26 @@ void CMainFrame::RunCommand(int id) {
     case kCmdExportScheme: RunPrintCommand(*this, *m_pPrinting, id); break;
     case kCmdExit: close(); break;
     case kCmdGoUp: m_pTree->GoUp(); break;
+    case kCmdCopy:
+    case kCmdCopyText:
+        if (!m_pContent->IsSchemeMode()) m_pContent->TableBox()->CopyCurrentCell();
+        break;
     case kCmdNextPane: FocusPane(+1); break;
     case kCmdPreviousPane: FocusPane(-1); break;
     case kCmdAbout: CAboutDialog(this).exec(); break;
+    case kCmdCalculator:
+        ShowCalculator(this)->SetHelp([this] { ShowHelpTopic(HelpTopicOfDialog(EHelpDialog::Calculator)); });
+        break;
+    case kCmdOptions: {
+        const CSettingsOutcome outcome = EditSettings(this, m_Profile, m_pDocument->GetObject(), m_Prompt);
+        if (outcome.m_bObjectChanged) OnProjectChanged();
+        // The seconds flag, the rounding and the direction-angle columns, as their own commands.
+        if (outcome.m_bApplied) ShowNode(m_pContent->GetNodeKey());
+        break;
+    }
+    case kCmdHelp: ShowHelpTopic(HelpPageOfNode(NodeKindOf(m_pContent->GetNodeKey()))); break;
+    case kCmdHelpContents: ShowHelpTopic(kHelpContentsPage); break;
+    case kCmdContextHelp: m_pContextHelp->Enter(); break;
     case kCmdFitObject:
         m_pMapView->FitObject();
         m_pContent->Scheme()->FitObject();

@@ -82,12 +82,12 @@ TEST_F(PlanTaskListTableTest, ImportAddsTheTaskWithItsRowAndTreeNodes) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "tav-plan-task-list-import.tpn";
     ASSERT_TRUE(ExportPlanTaskFile(m_Object, 1, file.string(), nullptr));
     auto table = OpenList();
-    m_Choices.m_OpenFile = std::nullopt;
+    m_Choices.m_File = std::nullopt;
     EXPECT_EQ(table->Run(ETableCommand::Import), -1);
     EXPECT_EQ(m_Object.m_PlanTasks.GetCount(), 1u);
     EXPECT_EQ(m_Choices.m_strFilter, "Файл задачи плановой сети (*.tpn)");
 
-    m_Choices.m_OpenFile = (file.parent_path() / file.stem()).string();  // ".tpn" is added
+    m_Choices.m_File = (file.parent_path() / file.stem()).string();  // ".tpn" is added
     ASSERT_TRUE(table->Offers(ETableCommand::Import));
     EXPECT_EQ(table->Run(ETableCommand::Import), 0);
     std::filesystem::remove(file);
@@ -100,7 +100,7 @@ TEST_F(PlanTaskListTableTest, ImportAddsTheTaskWithItsRowAndTreeNodes) {
     EXPECT_TRUE(SameChange(m_Outline.m_Changes[1], {kNodePlanStation, 1, 2, EOutlineChange::Added, "A"}));
     EXPECT_TRUE(SameChange(m_Outline.m_Changes[2], {kNodePlanTraverse, 1, 2, EOutlineChange::Added, "Ход 1"}));
 
-    m_Choices.m_OpenFile = (file.parent_path() / "tav-no-such-task.tpn").string();
+    m_Choices.m_File = (file.parent_path() / "tav-no-such-task.tpn").string();
     EXPECT_EQ(table->Run(ETableCommand::Import), -1);
     EXPECT_EQ(m_Object.m_PlanTasks.GetCount(), 2u);
 }

@@ -64,11 +64,17 @@ TEST_F(DesignPointTableTest, NewRowsBecomePointsWhenNamedAndBadNamesAreRefused) 
 
 TEST_F(DesignPointTableTest, RouteOfChosenPointsGetsATreeNode) {
     auto table = Open();
+    table->SelectOnly(RowOf(*table, "P2"));
     EXPECT_EQ(table->Run(ETableCommand::Route), -1);  // cancelled
     EXPECT_TRUE(m_Object.m_Routes.IsEmpty());
+    EXPECT_EQ(m_Choices.m_strCaption, "Трасса");
+    // Every point is offered in table order; the selected rows come ticked.
+    ASSERT_EQ(m_Choices.m_Offered.size(), 4u);
+    ASSERT_EQ(m_Choices.m_Checked.size(), 4u);
+    for (size_t line = 0; line < 4; ++line)
+        EXPECT_EQ(m_Choices.m_Checked[line], m_Choices.m_Offered[line] == "P2") << m_Choices.m_Offered[line];
     m_Choices.m_Names = std::vector<std::string>{"P1", "P2", "P3"};
     ASSERT_EQ(table->Run(ETableCommand::Route), 0);
-    EXPECT_EQ(m_Choices.m_Offered.size(), 4u);
     ASSERT_EQ(m_Object.m_Routes.GetCount(), 1u);
     const CRoute& route = m_Object.m_Routes[0];
     EXPECT_EQ(route.m_strName, "Трасса 1");

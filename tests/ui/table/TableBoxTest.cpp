@@ -162,6 +162,31 @@ TEST_F(TableBoxTest, AHeaderClickSortsAndASecondClickReversesTheOrder) {
     EXPECT_EQ(Names(), before);
 }
 
+TEST_F(TableBoxTest, DraggingABorderResizesAndDraggingAHeaderMovesTheColumn) {
+    for (const char* name : {"A1", "Б2"}) AddPoint(name, 1.0);
+    OpenCatalogue();
+    QWidget* viewport = m_Box.viewport();
+    const CGridRect name = GetCellRect(*m_pTable, m_Box.Controller().GetScroll(), 0, kName, -1);
+    const QPoint border(name.m_nX + name.m_nWidth - 1, 8);
+    QTest::mouseMove(viewport, border);
+    EXPECT_EQ(viewport->cursor().shape(), Qt::SplitHCursor);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, border);
+    QTest::mouseMove(viewport, border + QPoint(30, 0));
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, border + QPoint(30, 0));
+    EXPECT_EQ(m_pTable->GetColumn(kName)->GetWidth(), name.m_nWidth + 30);
+
+    // The header of the name dropped on the coordinates: it moves there in the display order.
+    const int drop = m_pTable->GetDisplayIndex(kCoordinates);
+    const QPoint header(CellCentre(0, kName).x(), 4);
+    const QPoint target(CellCentre(0, kCoordinates, kX).x(), 4);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, header);
+    QTest::mouseMove(viewport, target);
+    EXPECT_EQ(viewport->cursor().shape(), Qt::DragMoveCursor);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, target);
+    EXPECT_EQ(m_pTable->GetDisplayIndex(kName), drop);
+    EXPECT_EQ(m_pTable->GetText(0, kName), "A1");  // the values went with their column
+}
+
 TEST_F(TableBoxTest, SpaceTogglesACheckCellAndCtrlCCopiesTheCurrentCell) {
     AddPoint("A1", 1.0);
     AddPoint("Б2", 2.0);
@@ -446,6 +471,28 @@ TEST_F(TableBoxWindowTest, AClickInTheOpenEditorPlacesTheCaretOrChoosesTheAngleF
 TEST_F(TableBoxWindowTest, CaptionsWiderThanTheirColumnsGetASecondHeaderLine) {
     ASSERT_TRUE(m_Frame.SelectNode(kNodePointCatalog));
     EXPECT_TRUE(Sheet().IsTwoLineHeader());  // group columns: two lines anyway
-    ASSERT_TRUE(m_Frame.SelectNode(0x00010199));  // a levelling line: "Пункт хода" in 70 pixels
+    // A levelling line shown for the first time: its columns grow to their captions.
+    ASSERT_TRUE(m_Frame.SelectNode(0x00010199));
+    EXPECT_FALSE(Sheet().IsTwoLineHeader());
+    EXPECT_GE(Sheet().GetColumn(0)->GetWidth(), Box().fontMetrics().horizontalAdvance(QString::fromUtf8("Пункт хода")));
+    // Narrowed by the user, "Пункт хода" wraps into a second line rather than being cut.
+    ASSERT_TRUE(m_Frame.SelectNode(kNodePointCatalog));
+    m_Profile.WriteString("Page 153", "50|120|90");
+    ASSERT_TRUE(m_Frame.SelectNode(0x00010199));
+    EXPECT_EQ(Sheet().GetColumn(0)->GetWidth(), 50);
     EXPECT_TRUE(Sheet().IsTwoLineHeader());
+}
+
+TEST_F(TableBoxWindowTest, AColumnDraggedToNothingComesBackAt16) {
+    ASSERT_TRUE(m_Frame.SelectNode(kNodePointCatalog));
+    const CGridRect name = GetCellRect(Sheet(), Box().Controller().GetScroll(), 0, 0, -1);
+    const QPoint border(name.m_nX + name.m_nWidth - 1, 8);
+    QTest::mousePress(Box().viewport(), Qt::LeftButton, Qt::NoModifier, border);
+    QTest::mouseMove(Box().viewport(), border - QPoint(name.m_nWidth + 20, 0));
+    QTest::mouseRelease(Box().viewport(), Qt::LeftButton, Qt::NoModifier, border - QPoint(name.m_nWidth + 20, 0));
+    EXPECT_EQ(Sheet().GetColumn(0)->GetWidth(), 0);
+    EXPECT_NE(HitTest(Sheet(), Box().Controller().GetScroll(), name.m_nX + 2, 40).m_nColumn, 0);  // gone from view
+    ASSERT_TRUE(m_Frame.SelectNode(kNodeScheme));
+    ASSERT_TRUE(m_Frame.SelectNode(kNodePointCatalog));
+    EXPECT_EQ(Sheet().GetColumn(0)->GetWidth(), 16);
 }

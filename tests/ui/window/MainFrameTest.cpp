@@ -3,9 +3,9 @@
 // the answers given in advance.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,46 +20,18 @@
 #include "model/settings/Profile.h"
 #include "outline/NodeKinds.h"
 #include "ui/window/CombiView.h"
-#include "ui/dialogs/FileDialogs.h"
 #include "ui/window/LeftView.h"
 #include "ui/window/MainFrame.h"
-#include "ui/dialogs/MergeGroupsDialog.h"
+#include "ui/dialogs/ChecklistDialog.h"
 #include "ui/report/ReportDlg.h"
 #include "ui/report/ReportView.h"
 #include "ui/scheme/SchemeWidget.h"
+#include "ui/table/TableBox.h"
+#include "FrameFixture.h"
 
 namespace {
 
-const QString kDemo = QStringLiteral(TAV_EXAMPLES_DIR "/demo.tvb");
-constexpr uint32_t kDemoTask = 0x0001018E;
-constexpr uint32_t kDemoStation = 0x0001018F;
-
-// File dialogs that answer with the paths set beforehand.
-class CAnsweringDialogs : public CFileDialogs {
-public:
-    QString m_strOpen, m_strSave, m_strMerge;
-    QString ChooseProjectToOpen(QWidget*, const QString&) override { return m_strOpen; }
-    QString ChooseProjectToSave(QWidget*, const QString&) override { return m_strSave; }
-    QString ChooseProjectToMerge(QWidget*, const QString&) override { return m_strMerge; }
-};
-
-class MainFrameTest : public ::testing::Test {
-protected:
-    MainFrameTest() {
-        auto dialogs = std::make_unique<CAnsweringDialogs>();
-        m_pDialogs = dialogs.get();
-        m_Frame.SetFileDialogs(std::move(dialogs));
-        m_Frame.Prompt().SetAnswerHook([this](const std::string& text, EPromptButtons) {
-            m_Messages.push_back(text);
-            return m_eAnswer;
-        });
-    }
-    CMemoryProfile m_Profile;
-    CMainFrame m_Frame{m_Profile};
-    CAnsweringDialogs* m_pDialogs;
-    std::vector<std::string> m_Messages;
-    EPromptAnswer m_eAnswer = EPromptAnswer::No;
-};
+using MainFrameTest = FrameFixture;
 
 }  // namespace
 
@@ -105,7 +77,7 @@ TEST_F(MainFrameTest, CommandsAndToolBarsFollowTheNodeShown) {
     EXPECT_TRUE(m_Frame.Action(kCmdZoomTool)->isEnabled());
     EXPECT_FALSE(m_Frame.Action(kCmdAzimuthInput)->isEnabled());
     EXPECT_FALSE(m_Frame.ToolBar(443)->isVisible());
-    EXPECT_FALSE(m_Frame.Action(kCmdCalculator)->isEnabled());  // not carried out yet: greyed
+    EXPECT_FALSE(m_Frame.Action(kCmdUndo)->isEnabled());  // not carried out yet: greyed
     EXPECT_TRUE(m_Frame.Action(kCmdSave)->isEnabled());
 
     m_Frame.SelectNode(kDemoStation);
@@ -159,13 +131,11 @@ TEST_F(MainFrameTest, SaveAsThenMergeThroughTheDialogs) {
     m_Frame.RunCommand(kCmdNew);
     EXPECT_EQ(m_Frame.Document().GetObject().m_Points.GetCount(), 0u);
     // The merge takes the ticked groups: only the catalogue here.
-    QTimer::singleShot(0, [] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<CMergeGroupsDialog*>(widget);
-            if (!dialog || !dialog->isVisible()) continue;
-            for (int i = 1; i < dialog->List()->count(); ++i) dialog->List()->item(i)->setCheckState(Qt::Unchecked);
-            dialog->accept();
-        }
+    AnswerNextDialog<CChecklistDialog>([](CChecklistDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Выбор добавляемых групп"));
+        for (int i = 1; i < dialog.View()->topLevelItemCount(); ++i)
+            dialog.View()->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+        dialog.accept();
     });
     m_pDialogs->m_strMerge = m_pDialogs->m_strSave;
     m_Frame.RunCommand(kCmdMerge);
@@ -232,4 +202,19 @@ TEST_F(MainFrameTest, F6WalksTheFocusThroughThePanes) {
     EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(m_Frame.MapView()));
     QTest::keyClick(&m_Frame, Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(m_Frame.Tree()));
+}
+
+TEST_F(MainFrameTest, CopyFromTheEditMenuTakesTheCurrentCellOfTheTable) {
+    ASSERT_TRUE(m_Frame.OpenProject(kDemo));
+    m_Frame.UpdateCommandStates();
+    EXPECT_FALSE(m_Frame.Action(kCmdCopy)->isEnabled());  // the scheme has no cell
+    ASSERT_TRUE(m_Frame.SelectNode(kNodePointCatalog));
+    m_Frame.UpdateCommandStates();
+    ASSERT_TRUE(m_Frame.Action(kCmdCopy)->isEnabled());
+    QApplication::clipboard()->clear();
+    m_Frame.Action(kCmdCopy)->trigger();
+    const CGridSheet& sheet = *m_Frame.Content()->TableBox()->GetSheet();
+    const CGridCell& current = sheet.GetCurrent();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), sheet.GetText(current.m_nRow, current.m_nColumn, current.m_nSub));
+    EXPECT_FALSE(QApplication::clipboard()->text().isEmpty());
 }
