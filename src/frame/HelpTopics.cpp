@@ -43,15 +43,16 @@ constexpr CNodePage kNodePages[] = {
     {kNodeArea, "area.html"},
 };
 
-// The commands of the menus and tool bars that the window's page explains. Printing has a
-// page of its own once the window prints.
+// The commands of the menus and tool bars that the window's page explains (printing and the
+// scheme's export with a link to their own page).
 constexpr EHelpDialog kDialogs[] = {
     EHelpDialog::Calculator, EHelpDialog::Settings, EHelpDialog::Characteristics, EHelpDialog::MergeGroups,
     EHelpDialog::ChoosePoints, EHelpDialog::StakeOut, EHelpDialog::Report,
 };
 
 constexpr int kHelpedCommands[] = {
-    kCmdNew, kCmdOpen, kCmdSave, kCmdSaveAs, kCmdCharacteristics, kCmdMerge, kCmdExit,
+    kCmdNew, kCmdOpen, kCmdSave, kCmdSaveAs, kCmdCharacteristics, kCmdMerge, kCmdExportScheme, kCmdPrint,
+    kCmdPrintPreview, kCmdPrintSetup, kCmdExit,
     kCmdUndo, kCmdCut, kCmdCopy, kCmdPasteRows, kCmdCopyText, kCmdPaste,
     kCmdToolBar, kCmdStatusBar, kCmdOptions, kCmdCalculator,
     kCmdHelpContents, kCmdHelp, kCmdContextHelp, kCmdAbout,
