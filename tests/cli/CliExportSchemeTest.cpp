@@ -70,6 +70,41 @@ std::map<std::string, int> ActualCounts(const CDxfReadBack& drawing) {
 class CliExportSchemeTest : public CliTest {
 protected:
     std::string Path(const std::string& name) const { return (m_Dir / name).string(); }
+
+    // Exports the project as DXF and holds the drawing read back against the scheme the window
+    // draws: as many entities of each type on each layer as the scheme has items, none of the
+    // kinds named missing, every given catalogue point at (Y, X) with its name. Returns how many
+    // given points were found.
+    int ExpectDxfOfScheme(const std::string& project, std::initializer_list<const char*> kinds) {
+        const CRun run = Run({"export-scheme", project, Path("scheme.dxf")});
+        EXPECT_EQ(run.m_nExit, 0) << run.m_strErr;
+        EXPECT_EQ(run.m_strOut, "");
+        EXPECT_EQ(run.m_strErr, "");
+        const std::optional<CDxfReadBack> drawing = ReadDxfBack(ReadText(Path("scheme.dxf")));
+        if (!drawing) {
+            ADD_FAILURE() << "dxflib cannot read the drawing";
+            return 0;
+        }
+        const auto document = Open(project, m_Profile, m_Prompt);
+        const CSurveyObject& object = document->GetObject();
+        const std::map<std::string, int> expected = ExpectedCounts(BuildSchemeScene(object));
+        EXPECT_EQ(ActualCounts(*drawing), expected);
+        for (const char* kind : kinds) EXPECT_GT(expected.count(kind) ? expected.at(kind) : 0, 0) << kind;
+        int points = 0;
+        for (const CControlPoint* point : object.m_Points.GetPoints()) {
+            if (!point->HasPlanCoordinates() || (point->m_nFlags & point_flags::kHidden) != 0) continue;
+            const std::string entity = "POINT CONTROL_POINTS " + DxfNumber(point->m_dY) + "," + DxfNumber(point->m_dX);
+            const auto found = std::find(drawing->m_Entities.begin(), drawing->m_Entities.end(), entity);
+            if (found == drawing->m_Entities.end() || found + 1 == drawing->m_Entities.end()) {
+                ADD_FAILURE() << entity << " is missing";
+                continue;
+            }
+            EXPECT_TRUE(Contains(*(found + 1), " \"" + point->m_strName + "\"")) << *(found + 1);
+            ++points;
+        }
+        return points;
+    }
+
     CMemoryProfile m_Profile;
     CRecordingPrompt m_Prompt;
 };
@@ -77,36 +112,19 @@ protected:
 }  // namespace
 
 TEST_F(CliExportSchemeTest, TheDemoAsDxfHoldsEveryItemOfItsSchemeOnItsLayer) {
-    const CRun run = Run({"export-scheme", kDemo, Path("demo.dxf")});
-    ASSERT_EQ(run.m_nExit, 0) << run.m_strErr;
-    EXPECT_EQ(run.m_strOut, "");
-    EXPECT_EQ(run.m_strErr, "");
-    const std::optional<CDxfReadBack> drawing = ReadDxfBack(ReadText(Path("demo.dxf")));
-    ASSERT_TRUE(drawing.has_value());
+    // As stored, the demo shows its given points with the distance between them and its project
+    // data; its other points have no coordinates until they are computed.
+    const int given = ExpectDxfOfScheme(kDemo, {"LINE PLANAR_NETWORKS", "POINT CONTROL_POINTS", "TEXT CONTROL_POINTS",
+                                                "LINE ROUTES", "LINE STAKE_OUT", "LINE PARCELS", "POINT DESIGN_POINTS",
+                                                "TEXT DESIGN_POINTS"});
+    EXPECT_EQ(given, 3);
+}
 
-    const auto document = Open(kDemo, m_Profile, m_Prompt);
-    const CSurveyObject& object = document->GetObject();
-    const CSchemeScene scene = BuildSchemeScene(object);
-    const std::map<std::string, int> expected = ExpectedCounts(scene);
-    EXPECT_EQ(ActualCounts(*drawing), expected);
-    // The demo as it is stored shows its given points with the distance between them and its
-    // project data (its other points have no coordinates until they are computed).
-    for (const char* kind : {"LINE PLANAR_NETWORKS", "POINT CONTROL_POINTS", "TEXT CONTROL_POINTS", "LINE ROUTES",
-                             "LINE STAKE_OUT", "LINE PARCELS", "POINT DESIGN_POINTS", "TEXT DESIGN_POINTS"})
-        EXPECT_GT(expected.count(kind) ? expected.at(kind) : 0, 0) << kind;
-
-    // Every catalogue point the scheme draws stands at (Y, X) with its name.
-    int points = 0;
-    for (const CControlPoint* point : object.m_Points.GetPoints()) {
-        if (!point->HasPlanCoordinates() || (point->m_nFlags & point_flags::kHidden) != 0) continue;
-        const std::string entity = "POINT CONTROL_POINTS " + DxfNumber(point->m_dY) + "," + DxfNumber(point->m_dX);
-        const auto found = std::find(drawing->m_Entities.begin(), drawing->m_Entities.end(), entity);
-        ASSERT_NE(found, drawing->m_Entities.end()) << entity;
-        ASSERT_NE(found + 1, drawing->m_Entities.end());
-        EXPECT_TRUE(Contains(*(found + 1), " \"" + point->m_strName + "\"")) << *(found + 1);
-        ++points;
-    }
-    EXPECT_EQ(points, 3);
+TEST_F(CliExportSchemeTest, TheComputedDemoAsDxfHoldsItsSurveysAndAngles) {
+    const std::string computed = Path("computed.tvb");
+    ASSERT_EQ(Run({"adjust", kDemo, "--approx", "-o", computed}).m_nExit, 0);
+    ExpectDxfOfScheme(computed, {"ARC PLANAR_NETWORKS", "POINT POLAR_SURVEY", "TEXT POLAR_SURVEY", "LINE POLAR_SURVEY",
+                                 "LINE OFFSET_SURVEY", "TEXT OFFSET_SURVEY", "LINE OFFSET_STAKE_OUT"});
 }
 
 TEST_F(CliExportSchemeTest, TheDemoAsPdfIsOneWholePage) {
