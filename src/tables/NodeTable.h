@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "grid/GridSheet.h"
 #include "outline/NodeKinds.h"
@@ -56,6 +57,12 @@ public:
     // model does not offer), or what the computation returns.
     virtual bool Offers(ETableCommand command) const;
     virtual int Run(ETableCommand command);
+
+    // The record formats the rows are entered in, for the window's format box (none: the
+    // table has no box), the position of the one chosen (-1: none yet), and choosing one.
+    virtual std::vector<std::string> GetRecordFormats() const { return {}; }
+    virtual int GetRecordFormat() const { return -1; }
+    virtual bool SetRecordFormat(int /*position*/) { return false; }
 
     // Set when a row was deleted (the tree then loses a node).
     bool HasDeletedRows() const { return m_bDeletedRows; }

@@ -5,6 +5,7 @@
 #include "grid/columns/TextColumns.h"
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
+#include "survey/PolarFormats.h"
 #include "survey/PolarSurvey.h"
 #include "survey/SurveyExport.h"
 #include "survey/SurveyRecompute.h"
@@ -157,6 +158,25 @@ bool CPolarPointTable::OnChange(EGridChange change, int row, int column, int sub
 }
 
 bool CPolarPointTable::Offers(ETableCommand command) const { return command == ETableCommand::Export; }
+
+std::vector<std::string> CPolarPointTable::GetRecordFormats() const {
+    std::vector<std::string> names;
+    if (!m_pStation) return names;
+    for (const CPolarFormatChoice& choice : PolarFormatChoices()) names.emplace_back(choice.m_pszName);
+    return names;
+}
+
+int CPolarPointTable::GetRecordFormat() const { return m_pStation ? PolarFormatPosition(m_pStation->m_nFormat) : -1; }
+
+bool CPolarPointTable::SetRecordFormat(int position) {
+    const std::vector<CPolarFormatChoice>& choices = PolarFormatChoices();
+    if (!m_pStation || position < 0 || position >= static_cast<int>(choices.size())) return false;
+    const uint32_t code = choices[static_cast<size_t>(position)].m_nCode;
+    if (m_pStation->m_nFormat == code) return false;
+    // Nothing is recomputed: a reading takes the format when it is next entered or edited.
+    m_pStation->m_nFormat = code;
+    return true;
+}
 
 int CPolarPointTable::Run(ETableCommand command) {
     return command == ETableCommand::Export ? Export() : -1;

@@ -18,6 +18,10 @@ public:
     bool ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) override;
     std::string NewRowText(int row, int column, int sub) override;
     bool Offers(ETableCommand command) const override;
+    // The station's format: new and edited readings take it.
+    std::vector<std::string> GetRecordFormats() const override;
+    int GetRecordFormat() const override;
+    bool SetRecordFormat(int position) override;
     int Run(ETableCommand command) override;
 
 protected:

@@ -187,6 +187,14 @@ void CMainFrame::CreateDialogBar() {
     m_pClassCombo = addCombo("Класс:", HeightClassNames());
     bar->addSeparator();
     m_pMeasureCombo = addCombo("Размерность:", SectionMeasureNames());
+    bar->addSeparator();
+    // The record format of the polar station shown: the readings typed next are entered in it.
+    m_pFormatCombo = addCombo("Формат:", {});
+    m_pFormatCombo->setMinimumContentsLength(11);
+    m_pFormatCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    connect(m_pFormatCombo, &QComboBox::activated, this, [this](int index) {
+        if (CNodeTable* table = m_pContent->GetTable(); table && table->SetRecordFormat(index)) OnProjectChanged();
+    });
     connect(m_pClassCombo, &QComboBox::activated, this, [this](int index) {
         if (ChooseClass(m_pDocument->GetObject().m_HeightTasks, index)) OnProjectChanged();
     });

@@ -64,6 +64,8 @@ public:
     CQtPrompt& Prompt() { return m_Prompt; }
     // The point-code tables the code columns offer (read from beside the program at start).
     CCodeTables& CodeTables() { return m_Codes; }
+    // The dialog bar's format box (enabled while the table shown has record formats).
+    QComboBox* FormatBox() const { return m_pFormatCombo; }
     const CRecentFiles& RecentFiles() const { return m_Recent; }
     void SetFileDialogs(std::unique_ptr<CFileDialogs> dialogs);
     // The report window the computations write their statements to.
@@ -135,6 +137,7 @@ private:
     QMenu* m_pRecentMenu = nullptr;
     QComboBox* m_pClassCombo = nullptr;
     QComboBox* m_pMeasureCombo = nullptr;
+    QComboBox* m_pFormatCombo = nullptr;
     QLabel* m_pPositionPane = nullptr;
     QLabel* m_pGridPane = nullptr;
     std::map<int, QAction*> m_Actions;

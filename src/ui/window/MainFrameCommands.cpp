@@ -197,6 +197,12 @@ void CMainFrame::UpdateDialogBar() {
     m_pMeasureCombo->setEnabled(height);
     m_pClassCombo->setCurrentIndex(ClassIndexOf(tasks));
     m_pMeasureCombo->setCurrentIndex(MeasureIndexOf(tasks));
+    const CNodeTable* table = m_pContent->GetTable();
+    const std::vector<std::string> formats = table ? table->GetRecordFormats() : std::vector<std::string>();
+    m_pFormatCombo->clear();
+    for (const std::string& format : formats) m_pFormatCombo->addItem(ToQt(format));
+    m_pFormatCombo->setEnabled(!formats.empty());
+    m_pFormatCombo->setCurrentIndex(formats.empty() ? -1 : table->GetRecordFormat());
 }
 
 void CMainFrame::OnProjectChanged() {

@@ -6,6 +6,7 @@
 
 #include "grid/controller/GridController.h"
 #include "grid/columns/TextColumns.h"
+#include "survey/PolarFormats.h"
 #include "survey/PolarSurvey.h"
 #include "survey/SurveyRecompute.h"
 
@@ -128,3 +129,41 @@ TEST_F(PolarPointTableTest, ExportWritesTheSelectedPointsIntoTheCatalogue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PolarFormats, TheBoxListsThirteenFormatsAndOlderCodesShowTheirFormat) {
+    const std::vector<CPolarFormatChoice>& choices = PolarFormatChoices();
+    ASSERT_EQ(choices.size(), 13u);
+    EXPECT_STREQ(choices[1].m_pszName, "V D R B K");
+    EXPECT_EQ(choices[1].m_nCode, polar_format::kVDRB);
+    EXPECT_STREQ(choices[12].m_pszName, "X Y H V K");
+    for (size_t position = 0; position < choices.size(); ++position)
+        EXPECT_EQ(PolarFormatPosition(choices[position].m_nCode), static_cast<int>(position));
+    EXPECT_EQ(PolarFormatPosition(2), 0);
+    EXPECT_EQ(PolarFormatPosition(3), 2);
+    EXPECT_EQ(PolarFormatPosition(7), 4);
+    EXPECT_EQ(PolarFormatPosition(polar_format::kNone), -1);
+}
+
+}  // namespace
+
+TEST_F(PolarPointTableTest, ReadingsOfANewStationAreComputedOnceItsFormatIsChosen) {
+    Station().m_nFormat = polar_format::kNone;  // as a station made in the table
+    auto table = OpenPoints();
+    ASSERT_EQ(table->GetRecordFormats().size(), 13u);
+    EXPECT_EQ(table->GetRecordFormat(), -1);
+    const int row = table->AddUserRow();
+    ASSERT_TRUE(table->CommitText({row, kDistance, -1}, "30"));
+    EXPECT_EQ(table->GetText(row, kCoordinates, 0), "");  // no format: nothing computed
+
+    EXPECT_TRUE(table->SetRecordFormat(PolarFormatPosition(polar_format::kRS)));
+    EXPECT_FALSE(table->SetRecordFormat(PolarFormatPosition(polar_format::kRS)));  // already so
+    EXPECT_FALSE(table->SetRecordFormat(13));
+    EXPECT_EQ(Station().m_nFormat, polar_format::kRS);
+    EXPECT_EQ(table->GetRecordFormat(), 9);
+    ASSERT_TRUE(table->CommitText({row, kDistance, -1}, "30"));
+    EXPECT_EQ(table->GetText(row, kCoordinates, 0), "30.000");  // R 0°: due north of S1
+    // The catalogue's table has no format box.
+    EXPECT_TRUE(Open(kNodePointCatalog)->GetRecordFormats().empty());
+}

@@ -1,7 +1,8 @@
 // The questions of the table commands in the window, answered by keys and clicks: the route's
 // tick list starting from the selected points, the number of stake-out stations, the tick list
-// of points to bring into the design catalogue, and the planar task file chosen in the file
-// dialog.
+// of points to bring into the design catalogue, the planar task file chosen in the file dialog,
+// and the record format of a polar station chosen in the format box.
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "frame/FrameCommands.h"
 #include "model/SurveyObject.h"
 #include "outline/NodeKinds.h"
+#include "survey/PolarSurvey.h"
 #include "ui/dialogs/ChecklistDialog.h"
 #include "ui/dialogs/NumberDialog.h"
 #include "ui/window/CombiView.h"
@@ -158,4 +160,25 @@ TEST_F(TableChoicesTest, APlanarTaskFileChosenInTheFileDialogBecomesANewTask) {
     ASSERT_EQ(Object().m_PlanTasks.GetCount(), tasks + 1);
     EXPECT_NE(m_Frame.Tree()->ItemOf(ElementNodeKey(kNodePlanTask, Object().m_PlanTasks[tasks].GetId())), nullptr);
     EXPECT_EQ(Table().GetRowCount(), static_cast<int>(tasks + 1));
+}
+
+TEST_F(TableChoicesTest, TheFormatBoxChoosesTheFormatOfThePolarStationShown) {
+    constexpr uint32_t kDemoPolarStation = 0x00010193;
+    CPolarStation& station = Object().m_PolarSurvey[0];
+    station.m_nFormat = polar_format::kNone;  // as a station made in the table
+    ASSERT_TRUE(m_Frame.SelectNode(kNodePointCatalog));
+    QComboBox& box = *m_Frame.FormatBox();
+    EXPECT_FALSE(box.isEnabled());
+    ASSERT_TRUE(m_Frame.SelectNode(kDemoPolarStation));
+    ASSERT_TRUE(box.isEnabled());
+    ASSERT_EQ(box.count(), 13);
+    EXPECT_EQ(box.currentIndex(), -1);  // none chosen yet
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_R);  // "R S K"
+    EXPECT_EQ(box.currentText(), QStringLiteral("R S K"));
+    EXPECT_EQ(station.m_nFormat, polar_format::kRS);
+    EXPECT_TRUE(m_Frame.isWindowModified());
+    ASSERT_TRUE(m_Frame.SelectNode(kNodePointCatalog));
+    ASSERT_TRUE(m_Frame.SelectNode(kDemoPolarStation));
+    EXPECT_EQ(box.currentText(), QStringLiteral("R S K"));
 }
