@@ -11,9 +11,9 @@
 #include "model/settings/Profile.h"
 #include "document/ProjectDocument.h"
 #include "frame/HelpTopics.h"
-#include "ui/dialogs/CalculatorDialog.h"
+#include "ui/tools/CalculatorDialog.h"
 #include "ui/help/HelpWindow.h"
-#include "ui/dialogs/SettingsDriver.h"
+#include "ui/tools/SettingsDriver.h"
 #include "ui/window/CombiView.h"
 #include "ui/window/MainFrame.h"
 

@@ -1,4 +1,4 @@
-#include "ui/dialogs/CalculatorDialog.h"
+#include "ui/tools/CalculatorDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -15,8 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "frame/settings/SettingEntries.h"
-#include "ui/dialogs/SettingsDialog.h"
-#include "ui/dialogs/SettingsList.h"
+#include "ui/tools/SettingsDialog.h"
+#include "ui/tools/SettingsList.h"
 
 namespace settings_driver {
 

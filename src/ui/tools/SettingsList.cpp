@@ -1,4 +1,4 @@
-#include "ui/dialogs/SettingsList.h"
+#include "ui/tools/SettingsList.h"
 
 #include <QComboBox>
 #include <QFont>

@@ -1,11 +1,11 @@
-#include "ui/dialogs/SettingsDialog.h"
+#include "ui/tools/SettingsDialog.h"
 
 #include <QDialogButtonBox>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "ui/dialogs/DialogButtons.h"
-#include "ui/dialogs/SettingsList.h"
+#include "ui/tools/SettingsList.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "ui/dialogs/CalculatorDialog.h"
+#include "ui/tools/CalculatorDialog.h"
 
 namespace {
 

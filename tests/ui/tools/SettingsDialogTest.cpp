@@ -8,9 +8,9 @@
 
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
-#include "ui/dialogs/SettingsDialog.h"
-#include "ui/dialogs/SettingsDriver.h"
-#include "ui/dialogs/SettingsList.h"
+#include "ui/tools/SettingsDialog.h"
+#include "ui/tools/SettingsDriver.h"
+#include "ui/tools/SettingsList.h"
 #include "ui/ports/QtPrompt.h"
 
 using namespace settings_driver;
