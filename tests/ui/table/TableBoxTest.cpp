@@ -151,6 +151,7 @@ TEST_F(TableBoxTest, ARefusedValueKeepsTheEditorOpenWithItsMessage) {
 TEST_F(TableBoxTest, AHeaderClickSortsAndASecondClickReversesTheOrder) {
     for (const char* name : {"Б2", "A1", "Ёлка", "Ель"}) AddPoint(name, 1.0);
     OpenCatalogue();
+    const std::vector<std::string> original = Names();
     const QPoint header(CellCentre(0, kName).x(), 4);
     QTest::mouseClick(m_Box.viewport(), Qt::LeftButton, Qt::NoModifier, header);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Б2", "Ёлка", "Ель", "A1"}));
@@ -160,6 +161,14 @@ TEST_F(TableBoxTest, AHeaderClickSortsAndASecondClickReversesTheOrder) {
     const std::vector<std::string> before = Names();
     QTest::mouseClick(m_Box.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(CellCentre(0, kCoordinates, kX).x(), 4));
     EXPECT_EQ(Names(), before);
+    // "Отменить сортировку" of the context menu brings the rows back in their first order.
+    QTest::mouseClick(m_Box.viewport(), Qt::RightButton, Qt::NoModifier, CellCentre(1, kName));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions())
+        if (action->text() == QString::fromUtf8("Отменить сортировку")) action->trigger();
+    menu->close();
+    EXPECT_EQ(Names(), original);
 }
 
 TEST_F(TableBoxTest, DraggingABorderResizesAndDraggingAHeaderMovesTheColumn) {
