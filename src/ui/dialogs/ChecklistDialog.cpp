@@ -39,7 +39,14 @@ CChecklistDialog::CChecklistDialog(const CChecklistQuestion& question, QWidget* 
         items.push_back(item);
     }
     m_pView->addTopLevelItems(items);
-    for (int column = 0; column < m_pView->columnCount(); ++column) m_pView->resizeColumnToContents(column);
+    // Every column as wide as its widest field with room between them; numbers line up right
+    // under captions aligned the same way.
+    m_pView->header()->setStretchLastSection(m_pView->columnCount() == 1);
+    for (int column = 0; column < m_pView->columnCount(); ++column) {
+        m_pView->resizeColumnToContents(column);
+        m_pView->setColumnWidth(column, m_pView->columnWidth(column) + 16);
+        if (column > 0) m_pView->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    }
     if (!items.isEmpty()) m_pView->setCurrentItem(items.front());
     connect(m_pView, &QTreeWidget::itemChanged, this, &CChecklistDialog::OnItemChanged);
 
