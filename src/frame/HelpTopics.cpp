@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/ProgramFolders.h"
 #include "frame/FrameCommands.h"
 #include "outline/NodeKinds.h"
 
@@ -130,7 +131,7 @@ std::string HelpMissingText(const std::vector<std::string>& triedFolders) {
 }
 
 std::vector<std::string> HelpFolderCandidates(const std::string& executableFolder) {
-    std::string folder = executableFolder;
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    return {folder + "/../share/tav/help", folder + "/../../share/tav/help"};
+    std::vector<std::string> folders = ProgramShareFolders(executableFolder);
+    for (std::string& folder : folders) folder += "/help";
+    return folders;
 }

@@ -15,11 +15,11 @@ std::string WidestCaptionLine(const std::string& caption, bool twoLines, const T
     for (size_t blank = caption.find(' '); blank != std::string::npos; blank = caption.find(' ', blank + 1)) {
         const std::string first = caption.substr(0, blank);
         const std::string second = caption.substr(blank + 1);
-        const bool firstWider = width(first) >= width(second);
-        const int wider = std::max(width(first), width(second));
-        if (wider < best) {
-            best = wider;
-            widest = firstWider ? first : second;
+        const int firstWidth = width(first);
+        const int secondWidth = width(second);
+        if (std::max(firstWidth, secondWidth) < best) {
+            best = std::max(firstWidth, secondWidth);
+            widest = firstWidth >= secondWidth ? first : second;
         }
     }
     return widest;

@@ -20,7 +20,6 @@ public:
 
     bool IsChecked(size_t line) const { return m_Checked[line]; }
     void SetChecked(size_t line, bool checked) { m_Checked[line] = checked; }
-    void Toggle(size_t line) { m_Checked[line] = !m_Checked[line]; }
     void SetAll(bool checked);
     size_t GetCheckedCount() const;
     // "Отмечено: 3 из 12".

@@ -162,6 +162,8 @@ TEST_F(CodeTableFile, TheTablesFindEachCodesPictureBesideTheFile) {
     // The first folder that holds the file is the program's data folder.
     EXPECT_EQ(FindCodeFolder({"", (m_Folder / "none").string(), folder, "/"}), folder);
     EXPECT_EQ(FindCodeFolder({(m_Folder / "none").string()}), "");
+    EXPECT_EQ(CodeFolderCandidates("/opt/tav/bin"),
+              (std::vector<std::string>{"/opt/tav/bin", "/opt/tav/bin/../share/tav", "/opt/tav/bin/../../share/tav"}));
     CCodeTables missing;
     EXPECT_FALSE(missing.Load((m_Folder / "none").string()));
     EXPECT_TRUE(missing.Find("SC")->GetItems().empty());

@@ -35,8 +35,8 @@ TEST(ChecklistTest, TicksAnswerInListOrder) {
     EXPECT_TRUE(list.IsChecked(1));
     EXPECT_FALSE(list.IsChecked(2));  // beyond the ticks given
     EXPECT_EQ(list.CountText(), "Отмечено: 1 из 3");
-    list.Toggle(2);
-    list.Toggle(0);
+    list.SetChecked(2, true);
+    list.SetChecked(0, true);
     EXPECT_EQ(list.Chosen(), (std::vector<std::string>{PointsQuestion().m_Lines[0], PointsQuestion().m_Lines[1], "Б"}));
     list.SetAll(false);
     EXPECT_TRUE(list.Chosen().empty());

@@ -28,12 +28,17 @@ bool IsValueField(const std::vector<std::string>& fields, size_t index) {
 
 }  // namespace
 
+std::optional<std::string> ReadCodeFile(const std::string& folder) {
+    std::ifstream file(std::filesystem::path(folder) / kCodeFileName, std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
 bool CCodeTable::Load(const std::string& folder, const std::string& tableName) {
     m_Items.clear();
-    std::ifstream file(std::filesystem::path(folder) / kCodeFileName, std::ios::binary);
-    if (!file) return false;
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    LoadFromText(bytes, tableName);
+    const std::optional<std::string> bytes = ReadCodeFile(folder);
+    if (!bytes) return false;
+    LoadFromText(*bytes, tableName);
     return true;
 }
 

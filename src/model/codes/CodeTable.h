@@ -3,6 +3,7 @@
 // "codes.tvk" (Windows-1251). Each item is a code, the file name of its picture (which the GUI
 // loads), and an optional extra text.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct CCodeItem {
     std::string m_strExtraText;    // field 3 of the code line, empty when absent
     std::string m_strPicturePath;  // the picture found for the code (CCodeTables); empty: none
 };
+
+// The bytes of folder + "codes.tvk"; nullopt when the file cannot be opened.
+std::optional<std::string> ReadCodeFile(const std::string& folder);
 
 class CCodeTable {
 public:

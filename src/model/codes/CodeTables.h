@@ -19,12 +19,13 @@ public:
     bool Load(const std::string& folder);
     // The table of that name; null for an unknown name.
     const CCodeTable* Find(const std::string& name) const;
-    const std::string& GetFolder() const { return m_strFolder; }
 
 private:
-    std::string m_strFolder;
     std::array<CCodeTable, kCodeTableNames.size()> m_Tables;
 };
 
 // The first of the folders that holds the point-code file; empty when none does.
 std::string FindCodeFolder(const std::vector<std::string>& candidates);
+// The folders the point-code file is looked for in: the program's own folder, then the shared
+// data folders (ProgramShareFolders).
+std::vector<std::string> CodeFolderCandidates(const std::string& executableFolder);

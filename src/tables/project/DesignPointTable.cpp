@@ -1,6 +1,6 @@
 #include "tables/project/DesignPointTable.h"
 
-#include <algorithm>
+#include <unordered_map>
 
 #include "grid/columns/TextColumns.h"
 #include "model/SurveyObject.h"
@@ -104,11 +104,13 @@ int CDesignPointTable::Import() {
         for (const CControlPoint* point : candidates) question.m_Lines.push_back(CandidateLine(*point));
         const auto chosen = context.m_pChoices->ChooseLines(question);
         if (!chosen) return std::nullopt;
+        // Thousands of candidates: each chosen line is found by its text at once.
+        std::unordered_map<std::string, size_t> positionOf;
+        for (size_t position = 0; position < question.m_Lines.size(); ++position)
+            positionOf.emplace(question.m_Lines[position], position);
         std::vector<size_t> positions;
-        for (const std::string& line : *chosen) {
-            const auto found = std::find(question.m_Lines.begin(), question.m_Lines.end(), line);
-            if (found != question.m_Lines.end()) positions.push_back(static_cast<size_t>(found - question.m_Lines.begin()));
-        }
+        for (const std::string& line : *chosen)
+            if (const auto found = positionOf.find(line); found != positionOf.end()) positions.push_back(found->second);
         return positions;
     };
     if (!ImportDesignPoints(context.m_Object, context.m_Profile, context.m_Prompt, choose)) return -1;

@@ -62,9 +62,7 @@ CMainFrame::CMainFrame(CProfile& profile, QWidget* parent)
       m_pFileDialogs(std::make_unique<CFileDialogs>()) {
     setAcceptDrops(true);
     m_Recent.Load(m_Profile);
-    // The point-code file lies beside the program (in share/tav once installed).
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    m_Codes.Load(FindCodeFolder({FromQt(programFolder), FromQt(programFolder + QStringLiteral("/../share/tav"))}));
+    m_Codes.Load(FindCodeFolder(CodeFolderCandidates(FromQt(QCoreApplication::applicationDirPath()))));
     CreateActions();
     CreateMenus();
     CreateToolBars();
