@@ -220,6 +220,10 @@ private:
         ReadNumber(2, station->m_dDistanceError);
         ReadNumber(3, station->m_dAzimuthError);
         if (FlagAt(Flags(4), 0)) station->SwitchOff();
+        // A station off with "2" says in its rows which parts are off only with it; one off
+        // with any other mark (an older file) does not, and its parts that are off come on
+        // again with it.
+        m_bPartsOffWithStation = station->IsSwitchedOff() && tvb::FlagChar(Flags(4), 0) != '2';
         const std::string name = station->m_strName;
         m_pStation = task.m_Stations.Add(std::move(station));
         if (!m_pStation) Drop(Format(kTooManyStations, name), Format(kDroppedStation, name));
@@ -373,9 +377,9 @@ private:
         const std::string_view flags = Flags(7);
         if (FlagAt(flags, 0)) observation.m_Distance.m_nInstrument = CDistanceMeasurement::kTape;
         const int32_t id = station.GetId();
-        observation.m_nDirectionState = StateWord(FlagAt(flags, 1), 0, id);
-        observation.m_Distance.m_nState = StateWord(FlagAt(flags, 2), 0, id);
-        observation.m_nAzimuthState = StateWord(FlagAt(flags, 3), 0, id);
+        observation.m_nDirectionState = PartStateWord(flags, 1, id);
+        observation.m_Distance.m_nState = PartStateWord(flags, 2, id);
+        observation.m_nAzimuthState = PartStateWord(flags, 3, id);
         if (observation.m_bHasDistance) observation.m_Distance.Reduce();
         station.m_Observations.push_back(std::move(observation));
     }
@@ -411,6 +415,14 @@ private:
         point.m_nAzimuthState = StateWord(FlagAt(flags, 3), state_flags::kFromTraverse, id);
         if (point.m_bHasDistance) point.m_Distance.Reduce();
         traverse.m_Points.push_back(std::move(point));
+    }
+
+    // The state word of a station observation's part: "2" is off only with the station, and so
+    // is every part that is off in a station of an older file (see ReadStation).
+    uint16_t PartStateWord(std::string_view flags, size_t position, int32_t stationId) const {
+        const bool off = FlagAt(flags, position);
+        const bool withStation = off && (m_bPartsOffWithStation || tvb::FlagChar(flags, position) == '2');
+        return StateWord(off, withStation ? state_flags::kOffWithStation : 0, stationId);
     }
 
     static uint16_t StateWord(bool switchedOff, uint16_t flags, int32_t ownerId) {
@@ -531,6 +543,7 @@ private:
 
     CPlanTask* m_pPlanTask = nullptr;
     CStation* m_pStation = nullptr;
+    bool m_bPartsOffWithStation = false;
     CTraverse* m_pTraverse = nullptr;
     CHeightTask* m_pHeightTask = nullptr;
     CHeightLine* m_pHeightLine = nullptr;

@@ -124,6 +124,10 @@ private:
 };
 
 char FlagChar(bool set) { return set ? '1' : '0'; }
+
+// The switch of a measured quantity: "1" off on its own, "2" off only with its station (a
+// reader that knows no more takes both as off), "0" on.
+char SwitchChar(uint16_t state) { return IsOffWithStation(state) ? '2' : FlagChar(IsSwitchedOff(state)); }
 char DigitChar(unsigned value) { return static_cast<char>('0' + std::min(value, 9u)); }
 
 // The catalogue's points in an order that, read back, rebuilds the same walk order: the walk
@@ -206,9 +210,8 @@ void WriteMeasuredTail(CLineWriter& out, bool hasDistance, const CDistanceMeasur
     if (hasAzimuth) out.Angle(azimuth);
     else out.Missing();
     out.Number(azimuthError);
-    const char flags[] = {FlagChar(distance.m_nInstrument == CDistanceMeasurement::kTape),
-                          FlagChar(IsSwitchedOff(angleState)), FlagChar(IsSwitchedOff(distance.m_nState)),
-                          FlagChar(IsSwitchedOff(azimuthState))};
+    const char flags[] = {FlagChar(distance.m_nInstrument == CDistanceMeasurement::kTape), SwitchChar(angleState),
+                          SwitchChar(distance.m_nState), SwitchChar(azimuthState)};
     out.Raw(std::string_view(flags, sizeof flags));
 }
 
@@ -224,7 +227,8 @@ void WritePlanTask(CLineWriter& out, const CPlanTask& task) {
             .Number(station.m_dDirectionError)
             .Number(station.m_dDistanceError)
             .Number(station.m_dAzimuthError)
-            .Flag(station.IsSwitchedOff());
+            // "2": switched off, and its rows tell which parts are off on their own.
+            .Raw(station.IsSwitchedOff() ? std::string_view("2") : std::string_view("0"));
         for (const CObservation& observation : station.m_Observations) {
             out.Line().Text(observation.m_strTarget).Angle(observation.m_Direction);
             WriteMeasuredTail(out, observation.m_bHasDistance, observation.m_Distance,

@@ -446,6 +446,21 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_FALSE(IsSwitchedOff(s.m_Observations[0].m_nDirectionState));
                         EXPECT_TRUE(IsSwitchedOff(s.m_Observations[1].m_nDirectionState));
                     }},
+        // A station off with "1" (an older file) does not tell which of its parts were off on
+        // their own: all of them come back with it. One off with "2" tells it by "2" in its rows.
+        CRecordCase{"SwitchedOffStationsPartsComeBackAsTheRowsTell",
+                    "<GS A # # # 1\nB 1,0,0 10 # # 5,0,0 # 0111\n<GS Z # # # 2\nB 1,0,0 10 # # 5,0,0 # 0122\n",
+                    [](const CSurveyObject& o) {
+                        for (int k : {0, 1}) {
+                            CStation station = o.m_PlanTasks[0].m_Stations[static_cast<size_t>(k)];
+                            ASSERT_TRUE(station.IsSwitchedOff());
+                            station.SwitchOn();
+                            const CObservation& b = station.m_Observations[0];
+                            EXPECT_EQ(IsSwitchedOff(b.m_nDirectionState), k == 1) << k;
+                            EXPECT_FALSE(IsSwitchedOff(b.m_Distance.m_nState)) << k;
+                            EXPECT_FALSE(IsSwitchedOff(b.m_nAzimuthState)) << k;
+                        }
+                    }},
         CRecordCase{"ObservationRow", "<GS A 5 0.005 8\nПп2 10,20,30 1234.567 # 0.02 45,30,15.25 6 1011\n",
                     [](const CSurveyObject& o) {
                         const CObservation& ob = o.m_PlanTasks[0].m_Stations[0].m_Observations[0];

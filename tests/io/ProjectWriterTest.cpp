@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -450,4 +451,40 @@ TEST(ProjectFileWriting, KeepsThePlanarTaskStatus) {
         EXPECT_EQ(back->m_PlanTasks[0].m_nStatus, status);
         EXPECT_FALSE(back->m_PlanTasks[0].m_bTaskFlag);
     }
+}
+
+// A switched-off station is written with "2", and each part of its rows that is off only with
+// it with "2" ("1": off on its own), so that switching it on after reopening gives every part
+// its own switch back. Readers that know only "1" see both as off.
+TEST(ProjectFileWriting, SwitchedOffStationKeepsItsPartsOwnSwitches) {
+    CSurveyObject object;
+    CPlanTask* task = object.m_PlanTasks.Add(std::make_unique<CPlanTask>());
+    auto created = std::make_unique<CStation>();
+    created->m_strName = "A";
+    for (const char* target : {"B", "C"}) created->m_Observations.emplace_back().m_strTarget = target;
+    CStation* station = task->m_Stations.Add(std::move(created));
+    SetOwnSwitch(station->m_Observations[1].m_nDirectionState, false);
+    station->SwitchOff();
+    const std::vector<std::string> lines = WrittenLines(object);
+    const auto at = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("<GS A"); });
+    ASSERT_NE(at, lines.end());
+    ASSERT_LT(at + 2, lines.end());
+    EXPECT_TRUE(at[0].ends_with(" 2")) << at[0];
+    EXPECT_TRUE(at[1].ends_with(" 0222")) << at[1];
+    EXPECT_TRUE(at[2].ends_with(" 0122")) << at[2];
+
+    std::unique_ptr<CSurveyObject> back = WriteAndRead(object);
+    ASSERT_NE(back, nullptr);
+    CStation& read = back->m_PlanTasks[0].m_Stations[0];
+    for (size_t k = 0; k < 2; ++k) {
+        const CObservation& written = station->m_Observations[k];
+        const CObservation& got = read.m_Observations[k];
+        EXPECT_EQ(got.m_nDirectionState, written.m_nDirectionState) << k;
+        EXPECT_EQ(got.m_Distance.m_nState, written.m_Distance.m_nState) << k;
+        EXPECT_EQ(got.m_nAzimuthState, written.m_nAzimuthState) << k;
+    }
+    read.SwitchOn();
+    EXPECT_FALSE(IsSwitchedOff(read.m_Observations[0].m_nDirectionState));
+    EXPECT_TRUE(IsSwitchedOff(read.m_Observations[1].m_nDirectionState));
+    EXPECT_FALSE(IsSwitchedOff(read.m_Observations[1].m_Distance.m_nState));
 }

@@ -108,6 +108,60 @@ TEST(Station, SwitchOffMarksEveryPartOfEveryObservation) {
     }
 }
 
+// Switching a station off and on again gives every part back its own switch: a part that was
+// off before the station (switched off on its own, after a blunder search say) stays off.
+TEST(Station, SwitchingOnRestoresEachPartsOwnSwitch) {
+    CStation station;
+    station.m_Observations.push_back(MakeObservation("A", true, true));
+    station.m_Observations.push_back(MakeObservation("B", true, false));
+    station.SetId(4);
+    CObservation& b = station.m_Observations[1];
+    SetOwnSwitch(b.m_nDirectionState, false);
+
+    station.SwitchOff();
+    EXPECT_TRUE(IsOffWithStation(station.m_Observations[0].m_nDirectionState));
+    EXPECT_FALSE(IsOffWithStation(b.m_nDirectionState)) << "off on its own";
+    EXPECT_TRUE(station.HasPartsOffWithStation());
+    station.SwitchOn();
+
+    EXPECT_FALSE(station.IsSwitchedOff());
+    EXPECT_FALSE(station.HasPartsOffWithStation());
+    const CObservation& a = station.m_Observations[0];
+    for (uint16_t state : {a.m_nDirectionState, a.m_Distance.m_nState, a.m_nAzimuthState, b.m_Distance.m_nState,
+                           b.m_nAzimuthState})
+        EXPECT_EQ(state, 4 << 8) << "back on, owner kept";
+    EXPECT_EQ(b.m_nDirectionState, 4 << 8 | state_flags::kSwitchedOff) << "still off";
+}
+
+TEST(Station, OwnSwitchSetWhileTheStationIsOffIsKept) {
+    CStation station;
+    station.m_Observations.push_back(MakeObservation("A", true, false));
+    station.SwitchOff();
+    CObservation& a = station.m_Observations[0];
+    SetOwnSwitch(a.m_nDirectionState, false);  // the user's tick, while the station is off
+    SetOwnSwitch(a.m_Distance.m_nState, true);
+    station.SwitchOn();
+    EXPECT_TRUE(IsSwitchedOff(a.m_nDirectionState));
+    EXPECT_FALSE(IsSwitchedOff(a.m_Distance.m_nState));
+    EXPECT_FALSE(IsSwitchedOff(a.m_nAzimuthState));
+}
+
+// A station read switched off from a form that does not tell the parts' own switches: all of
+// its parts that are off come back with it.
+TEST(Station, PartsTakenAsOffWithTheStationAllComeBack) {
+    CStation station;
+    station.m_Observations.push_back(MakeObservation("A", true, true));
+    station.m_nState = state_flags::kSwitchedOff;
+    station.m_Observations[0].m_nDirectionState = state_flags::kSwitchedOff;
+    station.m_Observations[0].m_nAzimuthState = state_flags::kSwitchedOff;
+    EXPECT_FALSE(station.HasPartsOffWithStation());
+    station.TakePartsAsOffWithStation();
+    EXPECT_TRUE(station.HasPartsOffWithStation());
+    station.SwitchOn();
+    const CObservation& a = station.m_Observations[0];
+    EXPECT_EQ(a.m_nDirectionState | a.m_Distance.m_nState | a.m_nAzimuthState, 0);
+}
+
 TEST(Station, SetIdStampsTheOwnerAndKeepsTheFlags) {
     CStation station;
     station.m_Observations.push_back(MakeObservation("A", true, true));

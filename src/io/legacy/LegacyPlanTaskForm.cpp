@@ -73,6 +73,9 @@ std::unique_ptr<CStation> ReadStation(CArchiveReader& archive) {
         observation.m_nAzimuthState = archive.ReadU16();
         station->m_Observations.push_back(std::move(observation));
     }
+    // An archive of an older version keeps no record of which parts a switched-off station
+    // switched off: none of its parts carries the mark.
+    if (station->IsSwitchedOff() && !station->HasPartsOffWithStation()) station->TakePartsAsOffWithStation();
     return station;
 }
 

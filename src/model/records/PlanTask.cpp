@@ -52,13 +52,46 @@ void CStation::SetId(int32_t id) {
     }
 }
 
+namespace {
+
+// The state words of an observation's parts: its direction, its distance, its direction angle.
+template <class Observations, class F>
+void ForEachPart(Observations& observations, F f) {
+    for (auto& observation : observations) {
+        f(observation.m_nDirectionState);
+        f(observation.m_Distance.m_nState);
+        f(observation.m_nAzimuthState);
+    }
+}
+
+constexpr uint16_t kOffWithStationFlags = state_flags::kSwitchedOff | state_flags::kOffWithStation;
+
+}  // namespace
+
 void CStation::SwitchOff() {
     m_nState |= state_flags::kSwitchedOff;
-    for (CObservation& observation : m_Observations) {
-        observation.m_nDirectionState |= state_flags::kSwitchedOff;
-        observation.m_Distance.m_nState |= state_flags::kSwitchedOff;
-        observation.m_nAzimuthState |= state_flags::kSwitchedOff;
-    }
+    ForEachPart(m_Observations, [](uint16_t& state) {
+        if (!::IsSwitchedOff(state)) state |= kOffWithStationFlags;
+    });
+}
+
+void CStation::SwitchOn() {
+    m_nState &= static_cast<uint16_t>(~state_flags::kSwitchedOff);
+    ForEachPart(m_Observations, [](uint16_t& state) {
+        if (IsOffWithStation(state)) state &= static_cast<uint16_t>(~kOffWithStationFlags);
+    });
+}
+
+bool CStation::HasPartsOffWithStation() const {
+    bool marked = false;
+    ForEachPart(m_Observations, [&marked](uint16_t state) { marked = marked || IsOffWithStation(state); });
+    return marked;
+}
+
+void CStation::TakePartsAsOffWithStation() {
+    ForEachPart(m_Observations, [](uint16_t& state) {
+        if (::IsSwitchedOff(state)) state |= state_flags::kOffWithStation;
+    });
 }
 
 void CTraverse::SetId(int32_t id) {

@@ -17,6 +17,9 @@ class CProfile;
 // Low-byte flags of the 16-bit state words.
 namespace state_flags {
 inline constexpr uint16_t kSwitchedOff = 0x01;
+// Beside kSwitchedOff in a station's observation: off only because the station is; its own
+// switch is on, and switching the station on brings it back.
+inline constexpr uint16_t kOffWithStation = 0x02;
 inline constexpr uint16_t kFromTraverse = 0x20;  // the measurement belongs to a traverse
 }  // namespace state_flags
 
@@ -26,6 +29,14 @@ inline uint16_t WithStateOwnerId(uint16_t state, int32_t id) {
     return static_cast<uint16_t>((state & 0x00FF) | ((id & 0xFF) << 8));
 }
 inline bool IsSwitchedOff(uint16_t state) { return (state & state_flags::kSwitchedOff) != 0; }
+inline bool IsOffWithStation(uint16_t state) {
+    return IsSwitchedOff(state) && (state & state_flags::kOffWithStation) != 0;
+}
+// The measurement's own switch, set by the user: it no longer waits for its station.
+inline void SetOwnSwitch(uint16_t& state, bool on) {
+    state &= static_cast<uint16_t>(~(state_flags::kSwitchedOff | state_flags::kOffWithStation));
+    if (!on) state |= state_flags::kSwitchedOff;
+}
 
 class CDistanceMeasurement {
 public:
@@ -82,8 +93,18 @@ public:
     // Sets the identifier, also in the state words of the observations.
     void SetId(int32_t id);
     bool IsSwitchedOff() const { return ::IsSwitchedOff(m_nState); }
-    // Switches the station and every part of its observations off.
+    // Switches the station and every part of its observations off; a part that was on is
+    // marked as off only with the station (kOffWithStation).
     void SwitchOff();
+    // Switches the station on again and with it the parts it switched off; a part switched off
+    // on its own (after a blunder search, say) stays off.
+    void SwitchOn();
+    // Whether a part carries the mark of being off only with the station.
+    bool HasPartsOffWithStation() const;
+    // For a station read switched off from a form that does not tell which parts were off on
+    // their own: every part that is off is taken as off only with the station, so that
+    // switching the station on brings all of them back, as it always did.
+    void TakePartsAsOffWithStation();
 
     bool operator==(const CStation&) const = default;
 };

@@ -96,17 +96,12 @@ bool CPlanStationListTable::OnChange(EGridChange change, int row, int column, in
             return true;
         case kColError: station->m_dDirectionError = GetValue(row, kColError, -1); return true;
         case kColOn:
-            if (GetCheck(row, kColOn, -1)) {
-                // Switching on undoes what switching off did: the station and all its parts.
-                SetTickedOn(station->m_nState, true);
-                for (CObservation& observation : station->m_Observations) {
-                    SetTickedOn(observation.m_nDirectionState, true);
-                    SetTickedOn(observation.m_Distance.m_nState, true);
-                    SetTickedOn(observation.m_nAzimuthState, true);
-                }
-            } else {
+            // Switching on undoes what switching off did, and no more: a measurement that was
+            // off on its own stays off.
+            if (GetCheck(row, kColOn, -1))
+                station->SwitchOn();
+            else
                 station->SwitchOff();
-            }
             return true;
         default: return false;
         }

@@ -8,12 +8,11 @@
 
 class CPlanTask;
 
-// The "Отключение" ticks of the planar tables: ticked means the measurement (or station) takes
-// part in the computations, that is, its state word lacks the switched-off flag.
+// The "Отключение" ticks of the planar measurement tables: ticked means the measurement takes
+// part in the computations, that is, its state word lacks the switched-off flag. A tick set by
+// the user is the measurement's own switch.
 inline bool IsTickedOn(uint16_t state) { return (state & state_flags::kSwitchedOff) == 0; }
-inline void SetTickedOn(uint16_t& state, bool on) {
-    state = static_cast<uint16_t>(on ? state & ~state_flags::kSwitchedOff : state | state_flags::kSwitchedOff);
-}
+inline void SetTickedOn(uint16_t& state, bool on) { SetOwnSwitch(state, on); }
 
 class CPlanTaskPartTable : public CNodeTable {
 public:

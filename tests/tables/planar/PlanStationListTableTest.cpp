@@ -70,6 +70,27 @@ TEST_F(PlanStationListTableTest, TheTickSwitchesTheStationAndAllItsMeasurementsO
     }
 }
 
+// A direction switched off in the station's own table (after a blunder search, say) stays off
+// when the station is switched off and on again; the rest comes back.
+TEST_F(PlanStationListTableTest, SwitchingTheStationOnKeepsWhatWasOffOnItsOwn) {
+    constexpr int kDirection = 1;  // the observations' "Направление" group: angle, tick
+    auto observations = Open(MakeNodeKey(kNodePlanStation, 1, 1));
+    ASSERT_TRUE(observations->ToggleCheck({1, kDirection, 1}));
+    ASSERT_TRUE(IsSwitchedOff(m_pStation->m_Observations[1].m_nDirectionState));
+
+    auto table = OpenStations();
+    ASSERT_TRUE(table->ToggleCheck({0, kOn, -1}));
+    ASSERT_TRUE(table->ToggleCheck({0, kOn, -1}));
+    EXPECT_FALSE(m_pStation->IsSwitchedOff());
+    const CObservation& toB = m_pStation->m_Observations[0];
+    const CObservation& toP = m_pStation->m_Observations[1];
+    EXPECT_TRUE(IsSwitchedOff(toP.m_nDirectionState));
+    for (uint16_t state : {toB.m_nDirectionState, toB.m_Distance.m_nState, toP.m_Distance.m_nState,
+                           toP.m_nAzimuthState})
+        EXPECT_EQ(state, 1 << 8);
+    EXPECT_FALSE(Open(MakeNodeKey(kNodePlanStation, 1, 1))->GetCheck(1, kDirection, 1));
+}
+
 TEST_F(PlanStationListTableTest, NamesTheProjectCannotHoldAreRefused) {
     auto table = OpenStations();
     for (const auto& [name, message] : {std::pair{"#", "Имя пункта не может быть \"#\"."},
