@@ -10,6 +10,7 @@
 #include "heights/HeightNet.h"
 #include "heights/HeightSolve.h"
 #include "heights/HeightStatements.h"
+#include "model/SkippedMeasurements.h"
 #include "model/SurveyObject.h"
 #include "report/ReportSink.h"
 #include "survey/SurveyRecompute.h"
@@ -32,7 +33,8 @@ int32_t AdjustHeights(CSurveyObject& object, int32_t first, int32_t last, CPromp
                                                 EPromptButtons::YesNo, EPromptIcon::Warning);
         if (answer != EPromptAnswer::Yes) return -1;
     }
-    std::unique_ptr<CHeightNet> network = BuildHeightNet(object, first, last);
+    CSkippedMeasurements skipped;
+    std::unique_ptr<CHeightNet> network = BuildHeightNet(object, first, last, &skipped);
     if (!network) return -1;
 
     // The network is solved before anything is shown: one that cannot be adjusted leaves the
@@ -40,7 +42,8 @@ int32_t AdjustHeights(CSurveyObject& object, int32_t first, int32_t last, CPromp
     CHeightSolveFailure failure;
     const EHeightSolveResult result = SolveHeightNet(*network, failure);
     if (result == EHeightSolveResult::NotDeterminable) {
-        prompt.Inform(failure.m_strReason, kHeightAdjustCaption, EPromptIcon::Warning);
+        // The lines left out may be why the network cannot be adjusted.
+        prompt.Inform(failure.m_strReason + skipped.Notice(), kHeightAdjustCaption, EPromptIcon::Warning);
         return -1;
     }
 
@@ -51,7 +54,10 @@ int32_t AdjustHeights(CSurveyObject& object, int32_t first, int32_t last, CPromp
     const std::optional<double> mu =
         result == EHeightSolveResult::Done ? network->UnitWeightError() : std::optional(network->m_dMu);
     report.Clear();
-    if (statements != 0) WriteHeightRunHead(report, object, cls, tasks);
+    if (statements != 0) {
+        WriteHeightRunHead(report, object, cls, tasks);
+        if (!skipped.IsEmpty()) report.AddText(skipped.Notice());
+    }
     if (result == EHeightSolveResult::Done) {
         if (statements != 0)
             report.AddText(UnitWeightErrorText(kHeightUnitWeightErrorLine, kHeightNoUnitWeightErrorLine, mu));
@@ -74,8 +80,8 @@ int32_t AdjustHeights(CSurveyObject& object, int32_t first, int32_t last, CPromp
             }
         }
     }
-    prompt.Inform(UnitWeightErrorText(kHeightUnitWeightError, kHeightNoUnitWeightError, mu), kHeightAdjustCaption,
-                  EPromptIcon::Information);
+    prompt.Inform(UnitWeightErrorText(kHeightUnitWeightError, kHeightNoUnitWeightError, mu) + skipped.Notice(),
+                  kHeightAdjustCaption, EPromptIcon::Information);
     if (statements != 0) {
         report.Refresh();
         report.Show();

@@ -9,11 +9,13 @@
 #include "heights/HeightComputations.h"
 #include "heights/HeightNet.h"
 #include "heights/HeightSolve.h"
+#include "model/SkippedMeasurements.h"
 #include "model/SurveyObject.h"
 #include "survey/SurveyRecompute.h"
 
 int32_t ComputeApproxHeights(CSurveyObject& object, int32_t first, int32_t last, CPrompt& prompt) {
-    std::unique_ptr<CHeightNet> network = BuildHeightNet(object, first, last);
+    CSkippedMeasurements skipped;
+    std::unique_ptr<CHeightNet> network = BuildHeightNet(object, first, last, &skipped);
     if (!network) return -1;
     const int notComputed = ApproximateNodeHeights(*network);
 
@@ -38,7 +40,8 @@ int32_t ComputeApproxHeights(CSurveyObject& object, int32_t first, int32_t last,
     RecomputePolarSurvey(object);
 
     const std::string text =
-        notComputed == 0 ? std::string(kAllHeightsComputed) : Format(kHeightsNotComputed, notComputed) + names;
+        (notComputed == 0 ? std::string(kAllHeightsComputed) : Format(kHeightsNotComputed, notComputed) + names) +
+        skipped.Notice();
     prompt.Inform(text, kHeightResultCaption, EPromptIcon::Information);
     return notComputed;
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "algebra/NormalSolver.h"
+#include "core/text/NameText.h"
 #include "model/ControlPoint.h"
+#include "model/SkippedMeasurements.h"
 #include "model/SurveyObject.h"
 
 bool CHeightNode::IsInitial() const { return (m_nFlags & point_flags::kInitial) != 0; }
@@ -64,16 +66,24 @@ std::vector<CHeightTask*> HeightTasksInRange(const CHeightTaskList& tasks, int32
     return range;
 }
 
-std::unique_ptr<CHeightNet> BuildHeightNet(CSurveyObject& object, int32_t first, int32_t last) {
+std::unique_ptr<CHeightNet> BuildHeightNet(CSurveyObject& object, int32_t first, int32_t last,
+                                           CSkippedMeasurements* skipped) {
     const std::vector<CHeightTask*> tasks = HeightTasksInRange(object.m_HeightTasks, first, last);
     if (tasks.empty()) return nullptr;
     auto network = std::make_unique<CHeightNet>(object.m_HeightTasks.m_nSectionMeasure);
+    // An end point the catalogue lacks; a blank name is a row not filled in and names none.
+    auto find = [&](const std::string& name) {
+        const CControlPoint* point = object.m_Points.Find(name);
+        if (!point && skipped && !IsNullName(name)) skipped->AddMissingPoint(name);
+        return point;
+    };
     for (const CHeightTask* task : tasks) {
         for (const CHeightLine& line : task->m_Lines) {
             if (!IsUsableLine(line)) continue;
-            const CControlPoint* start = object.m_Points.Find(line.m_Sections.front().m_strPoint);
-            const CControlPoint* end = object.m_Points.Find(line.m_Sections.back().m_strPoint);
-            if (!start || !end) return network;
+            // One line with a missing end costs that line, not the lines after it.
+            const CControlPoint* start = find(line.m_Sections.front().m_strPoint);
+            const CControlPoint* end = find(line.m_Sections.back().m_strPoint);
+            if (!start || !end) continue;
             CHeightNode* startNode = network->AddNode(*start);
             CHeightNode* endNode = network->AddNode(*end);
             network->AddEdge(startNode, endNode, LineHeightDiffSum(line) * 0.001, LineLengthSum(line),

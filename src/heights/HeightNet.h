@@ -18,6 +18,7 @@ class CHeightLine;
 class CHeightTask;
 class CHeightTaskList;
 class CNormalSolver;
+class CSkippedMeasurements;
 class CSurveyObject;
 
 // Mark on a node's copy of the flags: its height was found in this run.
@@ -107,6 +108,8 @@ double LineLengthSum(const CHeightLine& line);
 std::vector<CHeightTask*> HeightTasksInRange(const CHeightTaskList& tasks, int32_t first, int32_t last);
 
 // The network of the usable lines of the tasks first..last; nullptr when no task of the range
-// exists. The first line whose start or end point is missing from the catalogue ends the
-// building: it and every later line are left out.
-std::unique_ptr<CHeightNet> BuildHeightNet(CSurveyObject& object, int32_t first, int32_t last);
+// exists. A line whose start or end point is missing from the catalogue is left out (the lines
+// after it are not); when skipped is given, each missing end is counted there with the lines
+// that name it.
+std::unique_ptr<CHeightNet> BuildHeightNet(CSurveyObject& object, int32_t first, int32_t last,
+                                           CSkippedMeasurements* skipped = nullptr);

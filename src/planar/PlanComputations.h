@@ -11,6 +11,7 @@ class CPlanNetwork;
 class CPrompt;
 class CSurveyObject;
 class CMeasureSet;
+class CSkippedMeasurements;
 
 inline constexpr const char* kResultCaption = "Результат вычисления";
 inline constexpr const char* kAllComputed = "Все приближенные координаты вычислены.";
@@ -19,9 +20,11 @@ inline constexpr const char* kInsertionTaskCaption = "Сообщение X";
 inline constexpr const char* kInsertionTaskNotComputed = "Не вычислено %d станции(й) для задачи %d!";
 
 // The network of the tasks first..last (identifiers) with their measurements; nullptr when no
-// task in the range has usable measurements. The object's small angle is applied.
+// task in the range has usable measurements. The object's small angle is applied. What the
+// network leaves out (points missing from the catalogue, negative distances) is noted in
+// skipped when it is given.
 std::unique_ptr<CPlanNetwork> BuildPlanNetwork(CSurveyObject& object, int32_t first, int32_t last,
-                                               CMeasureSet* set);
+                                               CMeasureSet* set, CSkippedMeasurements* skipped = nullptr);
 
 // "Расчет": returns the number of points not computed, or -1 (no network, no message).
 long ComputeApproximateCoordinates(CSurveyObject& object, int32_t first, int32_t last, CPrompt& prompt);

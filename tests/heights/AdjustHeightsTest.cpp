@@ -214,6 +214,44 @@ TEST(AdjustHeights, TwoLinesBetweenTwoInitialPoints) {
     EXPECT_EQ(task.m_nTaskFlag, 2);
 }
 
+// A line to a point the catalogue lacks is left out; the message and the report (after the
+// run head) name the point. A network that cannot be adjusted without it names it too.
+TEST(AdjustHeights, LinesToMissingPointsAreNamed) {
+    const std::string notice = "Измерения на пункты, которых нет в каталоге, не учтены: П9 (1)";
+    CSurveyObject object;
+    AddPoint(object, "A", 100.0, kInitial);
+    AddPoint(object, "B", 101.0, kInitial);
+    CHeightTask& task = AddTask(object, "Ходы", 1);
+    AddLine(task, {{"A", 1003, 1.0}, {"B", 0, 0.0}});
+    AddLine(task, {{"B", 500, 1.0}, {"П9", 0, 0.0}});
+    AddLine(task, {{"B", -996, 2.0}, {"A", 0, 0.0}}, 2.0);
+    CRecordingPrompt prompt;
+    CRecordingSink report;
+    ASSERT_EQ(AdjustHeights(object, 1, 1, prompt, report), 0);
+    const std::string message = prompt.m_Entries.back().m_strText;
+    EXPECT_EQ(message.substr(message.find('\n') + 1), notice);
+    const std::vector<std::string>& lines = report.m_Lines.GetLines();
+    const auto at = std::find(lines.begin(), lines.end(), notice);
+    ASSERT_NE(at, lines.end());
+    EXPECT_EQ(at[-2], "Задача 1: Ходы");
+    EXPECT_EQ(at[1].rfind("Ошибка единицы веса", 0), 0u);
+
+    // Here the line left out is what would have tied C and D to an initial point.
+    CSurveyObject cut;
+    AddPoint(cut, "A", 100.0, kInitial);
+    AddPoint(cut, "C", 0.0);
+    AddPoint(cut, "D", 0.0);
+    CHeightTask& cutTask = AddTask(cut, "", 1);
+    AddLine(cutTask, {{"C", 100, 1.0}, {"D", 0, 0.0}});
+    AddLine(cutTask, {{"A", 100, 1.0}, {"П9", 0, 0.0}});
+    CIconPrompt refused;
+    EXPECT_EQ(AdjustHeights(cut, 1, 1, refused, report), -1);
+    ASSERT_EQ(refused.m_Entries.size(), 1u);
+    const std::string reason = refused.m_Entries[0].m_strText;
+    EXPECT_EQ(reason.rfind("Высотная сеть не может быть уравнена", 0), 0u) << reason;
+    EXPECT_EQ(reason.substr(reason.find('\n') + 1), notice);
+}
+
 TEST(AdjustHeights, InnerPointsAndEndPointsAfterTheAdjustment) {
     CSurveyObject object;
     AddPoint(object, "A", 100.0, kInitial);

@@ -177,6 +177,23 @@ TEST(ComputeApproxHeights, UnreachedNodesKeepTheirHeightsAndAreNamed) {
     EXPECT_EQ(prompt.m_Entries[0].m_strCaption, "Результат вычисления");
 }
 
+// A line to a point the catalogue lacks costs that line only, and the message says so.
+TEST(ComputeApproxHeights, LinesToMissingPointsAreNamedInTheMessage) {
+    CSurveyObject object;
+    AddPoint(object, "A", 100.0, kInitial);
+    AddPoint(object, "B", 0.0);
+    CHeightTask& task = AddTask(object);
+    AddLine(task, {{"A", 500, 1}, {"П1", 0, 0}});
+    AddLine(task, {{"A", 1000, 1}, {"B", 0, 0}});
+    CRecordingPrompt prompt;
+    EXPECT_EQ(ComputeApproxHeights(object, 1, 1, prompt), 0);
+    EXPECT_NEAR(H(object, "B"), 101.0, 1e-12);
+    ASSERT_EQ(prompt.m_Entries.size(), 1u);
+    EXPECT_EQ(prompt.m_Entries[0].m_strText,
+              "Все приближенные отметки вычислены.\n"
+              "Измерения на пункты, которых нет в каталоге, не учтены: П1 (1)");
+}
+
 TEST(ComputeApproxHeights, NoTaskInTheRangeShowsNothing) {
     CSurveyObject object;
     AddTask(object);

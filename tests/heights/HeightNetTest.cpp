@@ -9,6 +9,7 @@
 #include "core/text/NameText.h"
 #include "heights/HeightNet.h"
 #include "heights/HeightTestModel.h"
+#include "model/SkippedMeasurements.h"
 
 using namespace height_test;
 
@@ -66,7 +67,7 @@ const CBuildCase kBuildCases[] = {
          AddLine(task, {{"B", 300, 1.5}, {"C", 0, 0.0}});
      },
      1, 1, {{"B", "C", 0.3, 1.5, 1.0}}},
-    {"an end point missing from the catalogue stops the building, later tasks included",
+    {"a line to an end point missing from the catalogue is left out, the later lines are not",
      [](CSurveyObject& o) {
          Points(o);
          CHeightTask& first = AddTask(o);
@@ -75,15 +76,15 @@ const CBuildCase kBuildCases[] = {
          AddLine(first, {{"B", 100, 1.0}, {"C", 0, 0.0}});
          AddLine(AddTask(o), {{"C", 100, 1.0}, {"A", 0, 0.0}});
      },
-     1, 2, {{"A", "B", 0.1, 1.0, 1.0}}},
-    {"a start point missing from the catalogue stops the building",
+     1, 2, {{"A", "B", 0.1, 1.0, 1.0}, {"B", "C", 0.1, 1.0, 1.0}, {"C", "A", 0.1, 1.0, 1.0}}},
+    {"a line from a start point missing from the catalogue is left out",
      [](CSurveyObject& o) {
          Points(o);
          CHeightTask& task = AddTask(o);
          AddLine(task, {{"Nowhere", 100, 1.0}, {"B", 0, 0.0}});
          AddLine(task, {{"A", 100, 1.0}, {"B", 0, 0.0}});
      },
-     1, 1, {}},
+     1, 1, {{"A", "B", 0.1, 1.0, 1.0}}},
     {"an inner point missing from the catalogue does not matter",
      [](CSurveyObject& o) {
          Points(o);
@@ -117,6 +118,24 @@ TEST(BuildHeightNet, Cases) {
             EXPECT_EQ(got[k].m_dM, c.m_Edges[k].m_dM) << k;
         }
     }
+}
+
+// The end points the catalogue lacks are named with the lines that end there; a blank end (a
+// row not filled in) names no point.
+TEST(BuildHeightNet, MissingEndPointsAreCountedPerLine) {
+    CSurveyObject object;
+    Points(object);
+    CHeightTask& task = AddTask(object);
+    AddLine(task, {{"A", 100, 1.0}, {"П1", 0, 0.0}});
+    AddLine(task, {{"П1", 100, 1.0}, {"Q", 0, 0.0}});
+    AddLine(task, {{"B", 100, 1.0}, {"", 0, 0.0}});
+    AddLine(task, {{"B", 100, 1.0}, {"C", 0, 0.0}});
+    CSkippedMeasurements skipped;
+    auto network = BuildHeightNet(object, 1, 1, &skipped);
+    ASSERT_NE(network, nullptr);
+    EXPECT_EQ(network->Edges().size(), 1u);
+    EXPECT_EQ(skipped.Lines(),
+              std::vector<std::string>{"Измерения на пункты, которых нет в каталоге, не учтены: П1 (2), Q (1)"});
 }
 
 TEST(BuildHeightNet, NoTaskInTheRangeGivesNoNetwork) {

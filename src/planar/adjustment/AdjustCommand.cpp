@@ -9,6 +9,7 @@
 
 #include "core/text/Format.h"
 #include "core/Prompt.h"
+#include "model/SkippedMeasurements.h"
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
 #include "planar/adjustment/IteratedAdjustment.h"
@@ -57,8 +58,9 @@ int AdjustPlanTasks(CSurveyObject& object, int32_t first, int32_t last, CPrompt&
     CAdjustmentFailure failure;
     EAdjustResult result = EAdjustResult::OutOfMemory;
     CIterationSummary iterations;
+    CSkippedMeasurements skipped;
     try {
-        network = BuildPlanNetwork(object, first, last, nullptr);
+        network = BuildPlanNetwork(object, first, last, nullptr, &skipped);
         if (!network) return -1;
         result = options.m_bIterate ? AdjustIterated(*network, mu, iterations, &failure) : network->Adjust(mu, &failure);
     } catch (const std::bad_alloc&) {
@@ -68,7 +70,8 @@ int AdjustPlanTasks(CSurveyObject& object, int32_t first, int32_t last, CPrompt&
         // Nothing is written: the catalogue keeps its coordinates and the tasks their status.
         network.reset();
         if (result == EAdjustResult::NotDeterminable) ExplainMissingApproximations(object, first, last, failure);
-        prompt.Inform(failure.m_strReason, kAdjustResultCaption, EPromptIcon::Warning);
+        // What the network left out may be why it cannot be adjusted.
+        prompt.Inform(failure.m_strReason + skipped.Notice(), kAdjustResultCaption, EPromptIcon::Warning);
         return -1;
     }
 
@@ -78,7 +81,8 @@ int AdjustPlanTasks(CSurveyObject& object, int32_t first, int32_t last, CPrompt&
         if (CControlPoint* target = object.m_Points.Lookup(point->m_strName, false))
             CopyPlanCoordinates(*point, *target);
     }
-    prompt.Inform(Format(kUnitWeightErrorText, mu), kAdjustResultCaption, EPromptIcon::Information);
+    prompt.Inform(Format(kUnitWeightErrorText, mu) + skipped.Notice(), kAdjustResultCaption,
+                  EPromptIcon::Information);
 
     const uint16_t statements = object.m_PlanTasks.m_nStatements;
     // The precision and the diagnostics share one factorisation of N at the adjusted
@@ -95,6 +99,7 @@ int AdjustPlanTasks(CSurveyObject& object, int32_t first, int32_t last, CPrompt&
     if (statements != 0) {
         report.Clear();
         WriteRunHead(report, object, first, last);
+        if (!skipped.IsEmpty()) report.AddText(skipped.Notice());
         if (options.m_bIterate) WriteIterationNote(report, iterations.m_nSteps, iterations.m_dLastCorrection);
         if (statements & kCoordinateStatement) {
             WriteCoordinateStatement(*network, report, object.m_Settings);

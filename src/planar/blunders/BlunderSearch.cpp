@@ -17,6 +17,7 @@
 #include "core/Progress.h"
 #include "core/Prompt.h"
 #include "model/settings/ObjectSettings.h"
+#include "model/SkippedMeasurements.h"
 #include "model/SurveyObject.h"
 #include "planar/network/MeasureList.h"
 #include "planar/adjustment/PlanAdjustment.h"
@@ -250,6 +251,17 @@ private:
     std::unique_ptr<CTrialUpdater> m_pUpdater;
 };
 
+// What every trial's network leaves out, whichever measurement the trial switches off.
+CSkippedMeasurements SkippedByNetwork(CSurveyObject& object, int32_t first, int32_t last) {
+    CSkippedMeasurements skipped;
+    try {
+        BuildPlanNetwork(object, first, last, nullptr, &skipped);
+    } catch (const std::bad_alloc&) {
+        // The trials meet the same shortage and say so row by row.
+    }
+    return skipped;
+}
+
 }  // namespace
 
 std::string DescribeDistance(const CMeasuredDistance& distance, const CObjectSettings& settings) {
@@ -315,6 +327,8 @@ int SearchPlanBlunders(CSurveyObject& object, int32_t first, int32_t last, CProm
 
     report.Clear();
     report.AddText(Format("Объект: %s", object.m_strName));
+    const CSkippedMeasurements skipped = SkippedByNetwork(object, first, last);
+    if (!skipped.IsEmpty()) report.AddText(skipped.Notice());
     report.AddText("");
     CBlunderSearch search(object, first, last, recompute, report, progress);
     if (!search.Run(method)) {

@@ -5,6 +5,7 @@
 
 #include "core/text/Format.h"
 #include "core/Prompt.h"
+#include "model/SkippedMeasurements.h"
 #include "model/SurveyObject.h"
 #include "planar/PlanComputations.h"
 #include "planar/network/PlanNetwork.h"
@@ -12,7 +13,8 @@
 #include "survey/SurveyRecompute.h"
 
 long ComputeApproximateCoordinates(CSurveyObject& object, int32_t first, int32_t last, CPrompt& prompt) {
-    std::unique_ptr<CPlanNetwork> network = BuildPlanNetwork(object, first, last, nullptr);
+    CSkippedMeasurements skipped;
+    std::unique_ptr<CPlanNetwork> network = BuildPlanNetwork(object, first, last, nullptr, &skipped);
     if (!network) return -1;
     const long notComputed = network->ComputeApproximate();
 
@@ -31,7 +33,8 @@ long ComputeApproximateCoordinates(CSurveyObject& object, int32_t first, int32_t
     network.reset();
     RecomputeFieldSurveys(object);
 
-    const std::string text = notComputed > 0 ? Format(kNotComputed, notComputed) + names : kAllComputed;
+    const std::string text =
+        (notComputed > 0 ? Format(kNotComputed, notComputed) + names : kAllComputed) + skipped.Notice();
     prompt.Inform(text, kResultCaption, EPromptIcon::Information);
     return notComputed;
 }

@@ -5,6 +5,7 @@
 
 #include "core/text/Format.h"
 #include "core/Prompt.h"
+#include "model/SkippedMeasurements.h"
 #include "model/SurveyObject.h"
 #include "planar/PlanComputations.h"
 #include "planar/network/PlanNetwork.h"
@@ -16,9 +17,10 @@ long ComputeInsertion(CSurveyObject& object, int32_t first, int32_t last, CPromp
     // The closing message and the result count the points not computed over all tasks of the
     // range, so that a range in which some or all tasks failed is never reported as complete.
     long notComputed = 0;
+    CSkippedMeasurements skipped;
     for (int64_t id = first; id <= last; ++id) {
         const int32_t taskId = static_cast<int32_t>(id);
-        std::unique_ptr<CPlanNetwork> network = BuildPlanNetwork(object, taskId, taskId, nullptr);
+        std::unique_ptr<CPlanNetwork> network = BuildPlanNetwork(object, taskId, taskId, nullptr, &skipped);
         if (!network) return -1;
         const long n = network->ComputeInsertion();
         // Each task is computed on its own, so each keeps its own status.
@@ -36,7 +38,8 @@ long ComputeInsertion(CSurveyObject& object, int32_t first, int32_t last, CPromp
                 CopyPlanCoordinates(*point, *target);
         }
     }
-    const std::string text = notComputed > 0 ? Format(kNotComputed, notComputed) : std::string(kAllComputed);
+    const std::string text =
+        (notComputed > 0 ? Format(kNotComputed, notComputed) : std::string(kAllComputed)) + skipped.Notice();
     prompt.Inform(text, kResultCaption, EPromptIcon::Information);
     return notComputed;
 }

@@ -9,6 +9,7 @@
 #include "core/angles/AngleConstants.h"
 #include "core/text/NameText.h"
 #include "model/records/PlanTask.h"
+#include "model/SkippedMeasurements.h"
 
 namespace {
 
@@ -86,6 +87,13 @@ struct CAngularSum {
 bool DistanceIsUsable(const CMeasuredDistance& distance) {
     const CDistanceMeasurement* d = distance.m_pDistance;
     return distance.m_bMeasured && d != nullptr && d->m_dSlope > kMinimalLength && !IsSwitchedOff(d->m_nState);
+}
+
+// Files are read as they are: a negative length may stand in a distance part. It measures
+// nothing the network could use, but unlike a zero (no distance entered) it is worth telling.
+bool IsNegativeDistance(const CMeasuredDistance& distance) {
+    const CDistanceMeasurement* d = distance.m_pDistance;
+    return distance.m_bMeasured && d != nullptr && d->m_dSlope < 0.0 && !IsSwitchedOff(d->m_nState);
 }
 
 bool AngularIsUsable(const CAngleValue* value, const uint16_t* state) {
@@ -239,8 +247,8 @@ CMeasureSet CMeasureSet::FromTask(CPlanTask& task) {
                                                       points[i - 1].m_strName, point.m_strName,
                                                       points[i + 1].m_strName});
             if (!hasNext) continue;
-            set.m_Distances.push_back(
-                CMeasuredDistance{&point.m_Distance, point.m_bHasDistance, point.m_strName, points[i + 1].m_strName});
+            set.m_Distances.push_back(CMeasuredDistance{&point.m_Distance, point.m_bHasDistance, point.m_strName,
+                                                        points[i + 1].m_strName, traverse.GetId()});
             if (point.m_bHasAzimuth)
                 set.m_Azimuths.push_back(CMeasuredAzimuth{&point.m_Azimuth, &point.m_nAzimuthState,
                                                           point.m_dAzimuthError, point.m_strName,
@@ -250,7 +258,7 @@ CMeasureSet CMeasureSet::FromTask(CPlanTask& task) {
     return set;
 }
 
-std::unique_ptr<CMeasureList> BuildMeasureList(CPlanTask& task, CMeasureSet* set) {
+std::unique_ptr<CMeasureList> BuildMeasureList(CPlanTask& task, CMeasureSet* set, CSkippedMeasurements* skipped) {
     CMeasureSet fresh;
     const CMeasureSet* used = set;
     if (used == nullptr || used->m_nTask != task.GetId()) {
@@ -263,6 +271,10 @@ std::unique_ptr<CMeasureList> BuildMeasureList(CPlanTask& task, CMeasureSet* set
 
     auto list = std::make_unique<CMeasureList>();
     const CMeasureSet& members = *used;
+    if (skipped)
+        for (const CMeasuredDistance& distance : members.m_Distances)
+            if (IsNegativeDistance(distance))
+                skipped->AddNegativeDistance(distance.m_nTraverse, distance.m_strFrom, distance.m_strTo);
     AddGroupRecords(
         members, CMeasureRecord::kDistance, members.m_Distances, DistanceIsUsable,
         [](const CMeasuredDistance& m) { return PairKey(m.m_strFrom, m.m_strTo); }, *list);
@@ -279,7 +291,7 @@ std::unique_ptr<CMeasureList> BuildMeasureList(CPlanTask& task, CMeasureSet* set
 }
 
 std::unique_ptr<CMeasureList> CollectMeasurements(CPlanTaskList& tasks, int32_t first, int32_t last,
-                                                  CMeasureSet* set) {
+                                                  CMeasureSet* set, CSkippedMeasurements* skipped) {
     // The tasks of the range in the order of their numbers; walking the collection rather than
     // every number of the range keeps a wide range (1..2^31-1) cheap.
     std::vector<CPlanTask*> range;
@@ -294,7 +306,7 @@ std::unique_ptr<CMeasureList> CollectMeasurements(CPlanTaskList& tasks, int32_t 
         // A number names one task: the first holder of a number is the one looked up.
         if (i > 0 && range[i]->GetId() == previousId) continue;
         previousId = range[i]->GetId();
-        std::unique_ptr<CMeasureList> part = BuildMeasureList(*range[i], set);
+        std::unique_ptr<CMeasureList> part = BuildMeasureList(*range[i], set, skipped);
         if (!part) continue;
         if (!result) result = std::make_unique<CMeasureList>();
         result->insert(result->end(), std::make_move_iterator(part->begin()), std::make_move_iterator(part->end()));

@@ -13,6 +13,7 @@
 class CDistanceMeasurement;
 class CPlanTask;
 class CPlanTaskList;
+class CSkippedMeasurements;
 
 // A measured distance of a task: a station observation's distance part (from the station to
 // the target) or a traverse point's (to the next point).
@@ -21,6 +22,7 @@ struct CMeasuredDistance {
     bool m_bMeasured = false;  // the observation or point carries a distance at all
     std::string m_strFrom;
     std::string m_strTo;
+    int32_t m_nTraverse = 0;  // the traverse of a leg (its identifier); 0 for a station's observation
 };
 
 // A measured direction angle, from one point to another.
@@ -89,9 +91,12 @@ CMeasureRecord MakeGroupRecord(const CMeasureSet& set, uint16_t kind, const std:
 // The merged records of one task; nullptr when the task has nothing to offer. The set is used
 // when it was made from this task (same task number), otherwise a fresh one is made.
 // Reading angles through the set normalises them in the model (their values stay the same).
-std::unique_ptr<CMeasureList> BuildMeasureList(CPlanTask& task, CMeasureSet* set);
+// A negative distance is left out like a switched-off one and, when skipped is given, noted
+// there.
+std::unique_ptr<CMeasureList> BuildMeasureList(CPlanTask& task, CMeasureSet* set,
+                                               CSkippedMeasurements* skipped = nullptr);
 
 // The records of the tasks with identifiers first..last that exist, in that order; nullptr
 // when none of them gave a list.
 std::unique_ptr<CMeasureList> CollectMeasurements(CPlanTaskList& tasks, int32_t first, int32_t last,
-                                                  CMeasureSet* set);
+                                                  CMeasureSet* set, CSkippedMeasurements* skipped = nullptr);

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <memory>
 
 #include "core/angles/AngleConstants.h"
 #include "core/text/NameText.h"
+#include "model/SkippedMeasurements.h"
 #include "model/SurveyObject.h"
 #include "planar/network/MeasureList.h"
 #include "planar/network/NetworkTrace.h"
@@ -21,10 +23,21 @@ public:
 
     // Where the current record's points go when the build is traced.
     CRecordTrace* m_pTrace = nullptr;
+    // Where the names missing from the catalogue are counted, when they are.
+    CSkippedMeasurements* m_pSkipped = nullptr;
 
     bool InCatalog(const std::string& name) const {
         const std::string_view trimmed = TrimBlanks(name);
         return !IsNullName(trimmed) && m_Catalog.Find(trimmed) != nullptr;
+    }
+    // Whether the named point is in the catalogue; when it is not, count measurements that name
+    // it are left out. A blank or "#" name names no point (a row not filled in) and is not
+    // counted.
+    bool Check(const std::string& name, size_t count) const {
+        if (InCatalog(name)) return true;
+        const std::string_view trimmed = TrimBlanks(name);
+        if (m_pSkipped && !IsNullName(trimmed)) m_pSkipped->AddMissingPoint(std::string(trimmed), count);
+        return false;
     }
     CNetPoint* Enter(const std::string& name) const {
         CNetPoint* point = m_Network.FindPoint(name, true);
@@ -37,11 +50,17 @@ private:
     const CPointCatalog& m_Catalog;
 };
 
+// How many measurements a merged record stands for.
+size_t MeasurementsOf(const CMeasureRecord& record) { return std::max<size_t>(record.m_Members.size(), 1); }
+
 void AddRecord(CPlanNetwork& network, const CRecordPoints& points, CMeasureRecord& record) {
     switch (record.m_nKind) {
         case CMeasureRecord::kDistance:
         case CMeasureRecord::kAzimuth: {
-            if (!points.InCatalog(record.m_strName1) || !points.InCatalog(record.m_strName2)) return;
+            const size_t count = MeasurementsOf(record);
+            // Both names are looked at, so that each missing one is counted.
+            const bool fromKnown = points.Check(record.m_strName1, count);
+            if (!points.Check(record.m_strName2, count) || !fromKnown) return;
             CNetPoint* from = points.Enter(record.m_strName1);
             CNetPoint* to = points.Enter(record.m_strName2);
             if (from == to) return;  // a line from a point to itself measures nothing
@@ -53,9 +72,11 @@ void AddRecord(CPlanNetwork& network, const CRecordPoints& points, CMeasureRecor
             return;
         }
         case CMeasureRecord::kAngle: {
-            if (!points.InCatalog(record.m_strName1) || !points.InCatalog(record.m_strName2) ||
-                !points.InCatalog(record.m_strName3))
-                return;
+            const size_t count = MeasurementsOf(record);
+            bool known = true;
+            for (const std::string* name : {&record.m_strName1, &record.m_strName2, &record.m_strName3})
+                known = points.Check(*name, count) && known;
+            if (!known) return;
             // The vertex is the angle's station: it enters before the points it sights, as the
             // station of a set of directions does.
             CNetPoint* vertex = points.Enter(record.m_strName2);
@@ -67,7 +88,9 @@ void AddRecord(CPlanNetwork& network, const CRecordPoints& points, CMeasureRecor
             return;
         }
         case CMeasureRecord::kStation: {
-            if (!points.InCatalog(record.m_strName1)) return;
+            // Every direction names the station's point and its target.
+            for (const CDirectionCopy& direction : record.m_Directions) points.Check(direction.m_strTarget, 1);
+            if (!points.Check(record.m_strName1, record.m_Directions.size())) return;
             CNetStation* station = network.AddStation(points.Enter(record.m_strName1), record.m_dError);
             if (points.m_pTrace) points.m_pTrace->m_pStation = station;
             for (CDirectionCopy& direction : record.m_Directions) {
@@ -88,12 +111,13 @@ void AddRecord(CPlanNetwork& network, const CRecordPoints& points, CMeasureRecor
 }
 
 std::unique_ptr<CPlanNetwork> BuildNetwork(CSurveyObject& object, int32_t first, int32_t last, CMeasureSet* set,
-                                           CNetworkTrace* trace) {
-    std::unique_ptr<CMeasureList> list = CollectMeasurements(object.m_PlanTasks, first, last, set);
+                                           CNetworkTrace* trace, CSkippedMeasurements* skipped) {
+    std::unique_ptr<CMeasureList> list = CollectMeasurements(object.m_PlanTasks, first, last, set, skipped);
     if (!list) return nullptr;
 
     auto network = std::make_unique<CPlanNetwork>(object.m_Points);
     CRecordPoints points(*network, object.m_Points);
+    points.m_pSkipped = skipped;
     if (trace) trace->m_Traces.assign(list->size(), CRecordTrace{});
     for (size_t k = 0; k < list->size(); ++k) {
         if (trace) points.m_pTrace = &trace->m_Traces[k];
@@ -108,12 +132,12 @@ std::unique_ptr<CPlanNetwork> BuildNetwork(CSurveyObject& object, int32_t first,
 }  // namespace
 
 std::unique_ptr<CPlanNetwork> BuildPlanNetwork(CSurveyObject& object, int32_t first, int32_t last,
-                                               CMeasureSet* set) {
-    return BuildNetwork(object, first, last, set, nullptr);
+                                               CMeasureSet* set, CSkippedMeasurements* skipped) {
+    return BuildNetwork(object, first, last, set, nullptr, skipped);
 }
 
 std::unique_ptr<CPlanNetwork> BuildTracedPlanNetwork(CSurveyObject& object, int32_t first, int32_t last,
                                                      CNetworkTrace& trace) {
     trace = CNetworkTrace{};
-    return BuildNetwork(object, first, last, nullptr, &trace);
+    return BuildNetwork(object, first, last, nullptr, &trace, nullptr);
 }

@@ -107,7 +107,9 @@ TEST_F(ApproximateCommand, UnreachedPointsAreListedInTableOrder) {
     m_Project.ExpectCatalogued("P2", {12.5, 13.5});
 }
 
-TEST_F(ApproximateCommand, PointMissingFromTheCatalogueIsNotListed) {
+// A point missing from the catalogue is no point left uncomputed; the direction to it is left
+// out, and the message says so.
+TEST_F(ApproximateCommand, PointMissingFromTheCatalogueIsNamedAsLeftOut) {
     m_Project.Initial("K", {100, 100});
     m_Project.Initial("K2", {500, 100});
     m_Project.Unknown("P1", {300, 200});
@@ -115,7 +117,8 @@ TEST_F(ApproximateCommand, PointMissingFromTheCatalogueIsNotListed) {
     CPlanTask& task = m_Project.Task();
     m_Project.Station(task, "K", 0.0, {"K2", "ZZ", "P1"});
     EXPECT_EQ(Run(1, 1), 1);
-    ExpectResult("Не вычислены координаты 1 станций!\nP1;  ");
+    ExpectResult("Не вычислены координаты 1 станций!\nP1;  \n"
+                 "Измерения на пункты, которых нет в каталоге, не учтены: ZZ (1)");
     EXPECT_EQ(m_Project.m_Object.m_Points.Find("ZZ"), nullptr);
 }
 

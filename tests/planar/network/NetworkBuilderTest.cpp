@@ -8,6 +8,7 @@
 
 #include "core/text/NameText.h"
 #include "model/settings/ObjectSettings.h"
+#include "model/SkippedMeasurements.h"
 #include "model/SurveyObject.h"
 #include "planar/network/MeasureList.h"
 #include "planar/NetworkTestModel.h"
@@ -218,8 +219,14 @@ TEST(NetworkBuilder, RecordsWithPointsMissingFromTheCatalogueAreSkipped) {
     traverse.m_Points[0].m_bHasDistance = true;
     SetDistance(traverse.m_Points[0].m_Distance, 20.0);
 
-    std::unique_ptr<CPlanNetwork> network = BuildPlanNetwork(object, 1, 1, nullptr);
+    CSkippedMeasurements skipped;
+    std::unique_ptr<CPlanNetwork> network = BuildPlanNetwork(object, 1, 1, nullptr, &skipped);
     ASSERT_NE(network, nullptr);
+    // Each missing name with the measurements naming it, in the order the records come
+    // (distances, angles, stations): GHOST's distance and its two directions, the leg and the
+    // angle at MISSING, the direction to NOWHERE. Blank and "#" names name no point.
+    EXPECT_EQ(skipped.Lines(), std::vector<std::string>{"Измерения на пункты, которых нет в каталоге, не учтены: "
+                                                        "GHOST (3), MISSING (2), NOWHERE (1)"});
     // LONE enters through its own station only (a station record of its own), never through
     // the distance and direction angle to nameless points or the leg to MISSING.
     EXPECT_EQ(SortedPointNames(*network), std::vector<std::string>({"A", "B", "LONE", "S"}));
@@ -235,6 +242,48 @@ TEST(NetworkBuilder, RecordsWithPointsMissingFromTheCatalogueAreSkipped) {
     EXPECT_EQ(network->Stations()[1]->m_pPoint->m_strName, "LONE");
     EXPECT_TRUE(network->FindPoint("LONE", false)->m_Sides.empty());
     EXPECT_EQ(network->Sides().size(), 2u);
+}
+
+// A merged record stands for all its measurements; a station whose point is missing loses its
+// directions, counted under its name and under any missing target.
+TEST(NetworkBuilder, MissingPointsAreCountedPerMeasurement) {
+    CSurveyObject object;
+    AddPoint(object, "A", 0, 0, 0x001);
+    CPlanTask& task = AddTask(object);
+    CStation& a = AddStation(task, "A");
+    ObserveDistance(a, "Z", 10.0);
+    ObserveDistance(AddStation(task, "Z"), "A", 10.01);
+    CStation& ghost = AddStation(task, " G ");
+    Observe(ghost, "A");
+    Observe(ghost, "Z");
+    CSkippedMeasurements skipped;
+    ASSERT_NE(BuildPlanNetwork(object, 1, 1, nullptr, &skipped), nullptr);
+    EXPECT_EQ(skipped.Lines(), std::vector<std::string>{"Измерения на пункты, которых нет в каталоге, не учтены: "
+                                                        "Z (5), G (2)"});
+}
+
+// A negative distance (files are read as they are) is left out like a switched-off one and
+// named with its station or traverse; a switched-off or a zero one is not named.
+TEST(NetworkBuilder, NegativeDistancesAreLeftOutAndNamed) {
+    CSurveyObject object;
+    for (const char* name : {"A", "B", "C"}) AddPoint(object, name, 0, 0, 0x001);
+    CPlanTask& task = AddTask(object);
+    CStation& a = AddStation(task, "A");
+    ObserveDistance(a, "B", -12.5);
+    ObserveDistance(a, "C", 0.0);
+    CObservation& off = ObserveDistance(a, "C", -3.0);
+    SetOwnSwitch(off.m_Distance.m_nState, false);
+    CTraverse& traverse = AddTraverse(task);
+    for (const char* name : {"B", "C", "A"}) AddTraversePoint(traverse, name);
+    traverse.m_Points[1].m_bHasDistance = true;
+    SetDistance(traverse.m_Points[1].m_Distance, -7.0);
+
+    CSkippedMeasurements skipped;
+    std::unique_ptr<CPlanNetwork> network = BuildPlanNetwork(object, 1, 1, nullptr, &skipped);
+    ASSERT_NE(network, nullptr);
+    EXPECT_EQ(skipped.Lines(),
+              std::vector<std::string>{"Отрицательные расстояния не учтены: станция A - B; ход 1: C - A"});
+    for (const CNetSide* side : network->Sides()) EXPECT_FALSE(side->Has(CNetSide::kDistanceMeasured));
 }
 
 TEST(NetworkBuilder, MeasurementsOfAPointToItselfAreSkipped) {
