@@ -6,6 +6,7 @@
 #include "core/angles/AngleConstants.h"
 #include "model/PointCatalog.h"
 #include "model/settings/Profile.h"
+#include "survey/PolarFormats.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ public:
     void Height() { m_Reading.m_dH = m_Station.m_dHorizon - m_Reading.m_dV + m_Reading.m_dDH; }
     // Without a target height the height of a located point is not taken as measured.
     void HeightWhenTargeted() {
-        if (std::fabs(m_Reading.m_dV) > 1e-06) Height();
+        if (std::fabs(m_Reading.m_dV) > kSmallestRodHeight) Height();
     }
     // S and A from the entered X, Y.
     void SAndAFromPosition() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "survey/PolarFormats.h"
 #include "survey/PolarSurvey.h"
 #include "SurveyTestSupport.h"
 
@@ -166,6 +167,48 @@ INSTANTIATE_TEST_SUITE_P(Setups, PolarFormats,
                                            CSetup{"TacheometerVertical", 2, 1, 1.0, 0.0},
                                            CSetup{"TacheometerZenithK100", 2, 2, 100.0, 2.0}),
                          [](const auto& info) { return std::string(info.param.m_szName); });
+
+// The cells a reading's format computes are read-only in the readings table: the set the format
+// names must be exactly what the computation writes over, for every code and with and without
+// a rod height.
+TEST(PolarFormula, ComputedQuantitiesAreWhatTheComputationWritesOver) {
+    namespace q = polar_quantity;
+    const CPolarStation station = MakeStation({"TheodoliteVertical", 1, 1, 1.0, 1.5});
+    for (uint32_t code = 0; code <= 16; ++code) {
+        for (double v : {0.0, kV}) {
+            SCOPED_TRACE("format " + std::to_string(code) + ", V " + std::to_string(v));
+            CPolarReading before;
+            before.m_nFormat = code;
+            before.m_dV = v;
+            before.m_dL = 123.4;
+            before.m_dD = 121.1;
+            before.m_dS = 119.9;
+            before.m_angR = Dms(33, 0, 0);
+            before.m_angB = Dms(2, 0, 0);
+            before.m_dDH = 4.2;
+            before.m_angA = Dms(77, 0, 0);
+            before.m_dX = 1050.0;
+            before.m_dY = 2070.0;
+            before.m_dH = 151.3;
+            CPolarReading after = before;
+            ComputeReading(station, after);
+            uint32_t written = 0;
+            const auto note = [&written](bool changed, uint32_t bit) { written |= changed ? bit : 0; };
+            note(after.m_dV != before.m_dV, q::kV);
+            note(after.m_dL != before.m_dL, q::kL);
+            note(after.m_dD != before.m_dD, q::kD);
+            note(after.m_dS != before.m_dS, q::kS);
+            note(after.m_angR.ToRadians() != before.m_angR.ToRadians(), q::kR);
+            note(after.m_angB.ToRadians() != before.m_angB.ToRadians(), q::kB);
+            note(after.m_dDH != before.m_dDH, q::kDH);
+            note(after.m_angA.ToRadians() != before.m_angA.ToRadians(), q::kA);
+            note(after.m_dX != before.m_dX, q::kX);
+            note(after.m_dY != before.m_dY, q::kY);
+            note(after.m_dH != before.m_dH, q::kH);
+            EXPECT_EQ(PolarComputedQuantities(code, v), written);
+        }
+    }
+}
 
 // "V L R dH K" takes L as the sighted slope distance: v = arcsin(dH / L) + MO.
 TEST(PolarFormula, HeightDifferenceWithRangefinderDistance) {

@@ -4,7 +4,8 @@
 // row shows that design point's coordinates, and coordinates typed into the row go into the
 // design catalogue (a name not there yet adds a design point), as the project file does. Rows
 // are bound to the points by handles (CItemHandles), and after every change the owner is
-// computed again and every row shows the new values.
+// computed again and every row shows the new values. The model's own columns show what that
+// computation gives; they are read-only.
 
 #include <optional>
 #include <string>
@@ -27,7 +28,7 @@ public:
         return message.empty();
     }
 
-    bool OnChange(EGridChange change, int row, int column, int sub) override {
+    bool OnChange(EGridChange change, int row, int column, int) override {
         std::vector<T>* items = Items();
         if (items == nullptr) return change != EGridChange::Changed;
         switch (change) {
@@ -57,8 +58,8 @@ public:
                 TakeCoordinates(row, *item, true);
             } else if (column == kColCoordinates) {
                 TakeCoordinates(row, *item, false);
-            } else if (!TakeItemCell(*item, row, column, sub)) {
-                return false;
+            } else {
+                return false;  // the model's own cells are the computation's, read-only
             }
             break;
         }
@@ -100,8 +101,6 @@ protected:
     virtual std::vector<T>* Items() const = 0;
     // The model's own cells of a row.
     virtual void ShowItem(int row, const T& item) = 0;
-    // Takes a changed cell of the model's own into the point; false refuses the change.
-    virtual bool TakeItemCell(T& item, int row, int column, int sub) = 0;
     // Computes the owner again after a change of its points or of design coordinates.
     virtual void Recompute() = 0;
 

@@ -22,8 +22,10 @@ CPerpBaseListTable::CPerpBaseListTable(CTableContext& context, uint32_t nodeKey)
 void CPerpBaseListTable::BuildColumns() {
     AddColumn("Начальный пункт", kColStart, 100, kColumnSelectText);
     AddColumn("Конечный пункт", kColEnd, 100, kColumnSelectText);
-    AddColumn("Дир. угол", kColDirection, 90, kColumnAngle);
+    // The direction and the length follow from the ends.
+    AddColumn("Дир. угол", kColDirection, 90, kColumnAngle)->Options().m_bReadOnly = true;
     CGridColumn* length = AddColumn("S (м)", kColLength, 90, kColumnReal);
+    length->Options().m_bReadOnly = true;
     length->Options().m_bZeroMeansEmpty = true;
     SetLinearDecimals(length);
     CGridColumn* draw = AddColumn("Отрисовка", kColDraw, 18, kColumnCheck);
@@ -93,7 +95,7 @@ bool CPerpBaseListTable::OnChange(EGridChange change, int row, int column, int) 
                           BaseLineNodeText(task->m_strStart, task->m_strEnd));
             return true;
         }
-        default: return false;  // direction and length follow from the ends
+        default: return false;
         }
     }
     }

@@ -33,6 +33,24 @@ enum : int {
 
 constexpr double kTargetLimit = 10.0;
 
+// The quantity a cell holds (polar_quantity bits); 0 for the name and the code.
+uint32_t QuantityOf(int column, int sub) {
+    using namespace polar_quantity;
+    switch (column) {
+    case kColTarget: return kV;
+    case kColRange: return kL;
+    case kColMeasured: return kD;
+    case kColDistance: return kS;
+    case kColHorizontal: return kR;
+    case kColVertical: return kB;
+    case kColHeightDiff: return kDH;
+    case kColDirection: return kA;
+    case kColCoordinates: return sub == 0 ? kX : kY;
+    case kColHeight: return kH;
+    default: return 0;
+    }
+}
+
 CAngleValue AngleOf(double radians) {
     CAngleValue angle;
     angle.SetRadians(radians);
@@ -107,6 +125,14 @@ bool CPolarPointTable::ValidateCell(const CGridCell& cell, const std::string& te
     if (cell.m_nColumn != kColName) return true;
     message = PointNameRefusal(text, false);
     return message.empty();
+}
+
+bool CPolarPointTable::IsReadOnly(int row, int column, int sub) const {
+    // An edited reading takes the station's format, so that format decides.
+    if (m_pStation &&
+        (PolarComputedQuantities(m_pStation->m_nFormat, GetValue(row, kColTarget)) & QuantityOf(column, sub)) != 0)
+        return true;
+    return CNodeTable::IsReadOnly(row, column, sub);
 }
 
 bool CPolarPointTable::TakeCell(CPolarReading& reading, int row, int column, int sub) {

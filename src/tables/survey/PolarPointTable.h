@@ -1,7 +1,8 @@
 #pragma once
 // CPolarPointTable: the readings of one polar survey station, one row per survey point: what
 // was measured to it and what the station computes from that (the station's record format
-// says which is which). Every edit recomputes its reading; with the setting "Zero Input" on, a
+// says which is which, and the computed cells are read-only). Every edit recomputes its
+// reading; with the setting "Zero Input" on, a
 // new row takes over the values of the row above. Export writes the computed points of the
 // selected rows into the control catalogue.
 
@@ -16,6 +17,8 @@ public:
 
     bool OnChange(EGridChange change, int row, int column, int sub) override;
     bool ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) override;
+    // A quantity the station's format computes: what is typed would not stay.
+    bool IsReadOnly(int row, int column, int sub) const override;
     std::string NewRowText(int row, int column, int sub) override;
     bool Offers(ETableCommand command) const override;
     // The station's format: new and edited readings take it.

@@ -60,7 +60,8 @@ void CPolarStationListTable::BuildColumns() {
     SetLinearDecimals(AddColumn("Кд (м)", kColRangeCoef, 50, kColumnReal));
     AddColumn("Измерение линий", kColLineMode, 18, kColumnCheck)->Options().m_nPicture = 13;
     AddColumn("Положение нуля вертикального круга", kColVertCircle, 18, kColumnCheck)->Options().m_nPicture = 14;
-    AddColumn("Еор. (сек)", kColDeviation, 90, kColumnReal);
+    // The largest orientation error is computed from the orientation records.
+    AddColumn("Еор. (сек)", kColDeviation, 90, kColumnReal)->Options().m_bReadOnly = true;
     CGridColumn* limb = AddColumn("Ноль лимба", kColLimbZero, 160, kColumnGroup);
     limb->Options().m_bVisible = false;
     AddSubColumn(kColLimbZero, "Угол", kColLimbZero, 90, kColumnAngle)->Options().m_bVisible = false;

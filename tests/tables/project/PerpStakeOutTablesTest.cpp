@@ -81,4 +81,15 @@ TEST_F(PerpStakeOutTablesTest, PointRowsShowTheComputedElements) {
     EXPECT_EQ(m_pBase->m_Points[0].m_strName, "P9");
 }
 
+// The elements are the computation's: typed values would not stay, so they take none.
+TEST_F(PerpStakeOutTablesTest, ElementsAreReadOnly) {
+    auto table = Open(ElementNodeKey(kNodePerpStakeOutLine, 1));
+    for (int column : {kDirection, kDistance, kAlong, kOffset}) {
+        SCOPED_TRACE(column);
+        EXPECT_FALSE(table->IsCellEditable({0, column, -1}));
+        EXPECT_FALSE(table->CommitText({0, column, -1}, "5"));
+    }
+    EXPECT_DOUBLE_EQ(m_pBase->m_Points[0].m_dSb, 100.0);
+}
+
 }  // namespace

@@ -89,8 +89,10 @@ TEST_F(RouteTablesTest, PointRowsShowTheDesignPointsAndTheComputation) {
     EXPECT_EQ(table->GetValue(1, kCoordinates, 1), 100.0);
     EXPECT_EQ(table->GetValue(2, kChainage), 1200.0);
     EXPECT_EQ(table->GetText(2, kDirection), "");  // the end of the route has no direction
-    for (int column : {kLength, kChainage}) EXPECT_TRUE(table->IsReadOnly(0, column, -1));
-    EXPECT_FALSE(table->IsReadOnly(0, kDirection, -1));
+    // The side and the chainage are the computation's; a typed direction would not stay.
+    for (int column : {kDirection, kLength, kChainage}) EXPECT_TRUE(table->IsReadOnly(0, column, -1));
+    EXPECT_FALSE(table->CommitText({0, kDirection, -1}, "10"));
+    EXPECT_DOUBLE_EQ(m_pRoute->m_Points[0].m_angA.ToRadians(), std::numbers::pi / 2);
 
     // Sorted by name descending, the second row is P2: moving it moves the design point, and
     // the chainages and the parcels through it follow.

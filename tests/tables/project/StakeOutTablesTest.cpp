@@ -92,4 +92,16 @@ TEST_F(StakeOutTablesTest, PointRowsShowTheComputedElements) {
     EXPECT_EQ(m_pTask->m_Points.size(), 3u);
 }
 
+// The elements are the computation's: typed values would not stay, so they take none.
+TEST_F(StakeOutTablesTest, ElementsAreReadOnly) {
+    auto table = Open(ElementNodeKey(kNodeStakeOutStation, 1));
+    for (int column : {kDirection, kReading, kDistance}) {
+        SCOPED_TRACE(column);
+        EXPECT_FALSE(table->IsCellEditable({0, column, -1}));
+        EXPECT_FALSE(table->CommitText({0, column, -1}, "5"));
+    }
+    EXPECT_DOUBLE_EQ(m_pTask->m_Points[0].m_dDist, 100.0);
+    EXPECT_TRUE(table->IsCellEditable({0, kCoordinates, 0}));
+}
+
 }  // namespace

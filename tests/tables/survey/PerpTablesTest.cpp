@@ -52,6 +52,19 @@ TEST_F(PerpTablesTest, BaseLinesShowTheirEndsDirectionAndLength) {
     EXPECT_FALSE(table->Offers(ETableCommand::Export));
 }
 
+// The direction and the length follow from the ends: they take no typing.
+TEST_F(PerpTablesTest, BaseDirectionAndLengthAreReadOnly) {
+    auto table = OpenLines();
+    const int row = RowOf(*table, kStart, "A");
+    for (int column : {kBaseDirection, kBaseLength}) {
+        SCOPED_TRACE(column);
+        EXPECT_FALSE(table->IsCellEditable({row, column, -1}));
+        EXPECT_FALSE(table->CommitText({row, column, -1}, "5"));
+    }
+    EXPECT_EQ(table->GetText(row, kBaseLength), "100.000");
+    for (int column : {kStart, kEnd, kDraw}) EXPECT_TRUE(table->IsCellEditable({row, column, -1})) << column;
+}
+
 TEST_F(PerpTablesTest, ANewEndAfterSortingMovesTheLineItsPointsAndItsLabel) {
     auto table = OpenLines();
     CGridController controller;

@@ -2,7 +2,11 @@
 // new rows, the recomputation of a reading after each edit, and the export of computed points.
 #include "tables/TableTestFixture.h"
 
+#include <algorithm>
+#include <iterator>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "grid/controller/GridController.h"
 #include "grid/columns/TextColumns.h"
@@ -12,7 +16,20 @@
 
 namespace {
 
-enum { kName = 0, kTarget = 1, kRange = 2, kDistance = 4, kHorizontal = 5, kCoordinates = 9, kCode = 11 };
+enum {
+    kName = 0,
+    kTarget = 1,
+    kRange = 2,
+    kMeasured = 3,
+    kDistance = 4,
+    kHorizontal = 5,
+    kVertical = 6,
+    kHeightDiff = 7,
+    kDirection = 8,
+    kCoordinates = 9,
+    kHeight = 10,
+    kCode = 11,
+};
 
 class PolarPointTableTest : public TableTest {
 protected:
@@ -115,6 +132,47 @@ TEST_F(PolarPointTableTest, AnEditAfterSortingRecomputesItsReading) {
     EXPECT_EQ(table->DeleteSelectedRows(), 1);
     ASSERT_EQ(Station().m_Readings.size(), 1u);
     EXPECT_EQ(Station().m_Readings[0].m_strName, "P17");
+}
+
+// What the station's format computes is read-only (a typed value would be computed over);
+// what it enters stays editable. The format chosen decides, and for the located formats the
+// height is computed only with a rod height.
+TEST_F(PolarPointTableTest, CellsTheFormatComputesAreReadOnly) {
+    struct CCell {
+        int m_nColumn;
+        int m_nSub;
+    };
+    const CCell cells[] = {{kTarget, -1},     {kRange, -1},      {kMeasured, -1},    {kDistance, -1},
+                           {kHorizontal, -1}, {kVertical, -1},   {kHeightDiff, -1},  {kDirection, -1},
+                           {kCoordinates, 0}, {kCoordinates, 1}, {kHeight, -1}};
+    struct CCase {
+        uint32_t m_nFormat;
+        double m_dV;
+        std::vector<int> m_ReadOnly;  // positions in cells
+    };
+    const CCase cases[] = {
+        {polar_format::kRS, 1.5, {1, 2, 7, 8, 9}},              // A, L, D, X, Y
+        {polar_format::kXY, 1.5, {1, 2, 3, 4, 7}},              // S, A, R, L, D
+        {polar_format::kVLRB, 1.5, {2, 3, 6, 7, 8, 9, 10}},     // D, S, dH, A, X, Y, H
+        {polar_format::kVLRB, 0.0, {2, 3, 6, 7, 8, 9}},         // without a rod, H is kept
+        {polar_format::kNone, 1.5, {}},                         // nothing is computed
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.m_nFormat) + " V " + std::to_string(c.m_dV));
+        Station().m_nFormat = c.m_nFormat;
+        Station().m_Readings[0].m_dV = c.m_dV;
+        auto table = OpenPoints();
+        for (size_t k = 0; k < std::size(cells); ++k) {
+            const bool readOnly = std::find(c.m_ReadOnly.begin(), c.m_ReadOnly.end(), static_cast<int>(k)) !=
+                                  c.m_ReadOnly.end();
+            EXPECT_EQ(table->IsCellEditable({0, cells[k].m_nColumn, cells[k].m_nSub}), !readOnly) << k;
+        }
+    }
+    // A computed cell refuses what is typed; the reading keeps its value.
+    Station().m_nFormat = polar_format::kRS;
+    auto table = OpenPoints();
+    EXPECT_FALSE(table->CommitText({0, kCoordinates, 0}, "7"));
+    EXPECT_NEAR(Station().m_Readings[0].m_dX, 20.0, 1e-9);
 }
 
 TEST_F(PolarPointTableTest, ExportWritesTheSelectedPointsIntoTheCatalogue) {

@@ -56,6 +56,15 @@ TEST_F(PolarStationListTableTest, ColumnsWithOneOrientationGroup) {
     EXPECT_FALSE(table->Offers(ETableCommand::Calculate));
 }
 
+// The largest orientation error is the computation's: it takes no typing.
+TEST_F(PolarStationListTableTest, OrientationErrorIsReadOnly) {
+    auto table = OpenStations();
+    EXPECT_FALSE(table->IsCellEditable({0, kDeviation, -1}));
+    EXPECT_FALSE(table->CommitText({0, kDeviation, -1}, "12"));
+    EXPECT_EQ(table->GetText(0, kDeviation), "");
+    EXPECT_TRUE(table->IsCellEditable({0, kRangeCoef, -1}));
+}
+
 TEST_F(PolarStationListTableTest, AddOrientationAddsAGroupWhoseRecordsReachTheStation) {
     auto table = OpenStations();
     ASSERT_EQ(table->Run(ETableCommand::AddOrientation), 0);

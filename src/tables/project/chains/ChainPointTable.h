@@ -1,8 +1,8 @@
 #pragma once
 // TChainPointTable: what the points table of a route and the corners table of a parcel share:
 // the design point and its coordinates, the direction and the length of the side to the next
-// point (the direction may be typed, the computation has the last word), and the value the
-// computation accumulates (chainage, area; read-only).
+// point and the value the computation accumulates (chainage, area): the last three are the
+// computation's and read-only.
 
 #include <optional>
 #include <vector>
@@ -29,7 +29,7 @@ protected:
 
     void BuildColumns() override {
         AddPointColumns(m_bInherit, m_Limit);
-        AddColumn("Дир. угол", kColDirection, 90, kColumnAngle);
+        AddColumn("Дир. угол", kColDirection, 90, kColumnAngle)->Options().m_bReadOnly = true;
         for (auto [header, id] : {std::pair{"S (м)", +kColDistance}, {m_szAccumulated, +kColAccumulated}}) {
             CGridColumn* column = AddColumn(header, id, 90, kColumnReal);
             column->Options().m_bZeroMeansEmpty = true;
@@ -49,11 +49,6 @@ protected:
             SetValue(row, kColDirection, -1, point.m_angA.ToRadians());
         SetValue(row, kColDistance, -1, point.m_dDist);
         SetValue(row, kColAccumulated, -1, point.m_dChainage);
-    }
-    bool TakeItemCell(CRoutePoint& point, int row, int column, int sub) override {
-        if (column != kColDirection) return false;
-        point.m_angA.SetRadians(GetValue(row, column, sub));
-        return true;
     }
     void Recompute() override {
         if (T* chain = Chain()) Compute(*chain);

@@ -2,7 +2,7 @@
 // TStakeOutPointTable: what the points tables of a stake-out task and of a perpendicular
 // stake-out task share: the design point and its coordinates, then the elements of the point
 // (angles and lengths of CStakeOutPoint, each column bound to its member), which the task's
-// computation fills again after every change.
+// computation fills again after every change and which are therefore read-only.
 
 #include <vector>
 
@@ -36,11 +36,13 @@ protected:
         for (size_t i = 0; i < m_Fields.size(); ++i) {
             const CStakeOutField& field = m_Fields[i];
             const int id = kColFirstOwn + static_cast<int>(i);
+            // The elements are the computation's: what is typed there would not stay.
             if (field.m_pAngle) {
-                AddColumn(field.m_szHeader, id, 90, kColumnAngle);
+                AddColumn(field.m_szHeader, id, 90, kColumnAngle)->Options().m_bReadOnly = true;
                 continue;
             }
             CGridColumn* column = AddColumn(field.m_szHeader, id, 90, kColumnReal);
+            column->Options().m_bReadOnly = true;
             column->Options().m_bZeroMeansEmpty = true;
             SetLinearDecimals(column);
         }
@@ -55,16 +57,6 @@ protected:
             const int id = kColFirstOwn + static_cast<int>(i);
             SetValue(row, id, -1, field.m_pAngle ? (point.*field.m_pAngle).ToRadians() : point.*field.m_pLength);
         }
-    }
-    bool TakeItemCell(CStakeOutPoint& point, int row, int column, int sub) override {
-        const int index = column - kColFirstOwn;
-        if (index < 0 || index >= static_cast<int>(m_Fields.size())) return false;
-        const CStakeOutField& field = m_Fields[static_cast<size_t>(index)];
-        if (field.m_pAngle)
-            (point.*field.m_pAngle).SetRadians(GetValue(row, column, sub));
-        else
-            point.*field.m_pLength = GetValue(row, column, sub);
-        return true;
     }
     void Recompute() override {
         if (T* task = Task()) Compute(*task);
