@@ -1,5 +1,7 @@
 #include "tables/heights/HeightCommands.h"
 
+#include <utility>
+
 #include "heights/HeightComputations.h"
 
 bool IsHeightCommand(ETableCommand command) {
@@ -7,6 +9,9 @@ bool IsHeightCommand(ETableCommand command) {
 }
 
 int RunHeightCommand(const CTableContext& context, ETableCommand command, int32_t first, int32_t last) {
+    // A selection made from the bottom up (or in a list sorted downwards) names its last task
+    // first.
+    if (first > last) std::swap(first, last);
     switch (command) {
     case ETableCommand::Calculate: return ComputeApproxHeights(context.m_Object, first, last, context.m_Prompt);
     case ETableCommand::Adjust:

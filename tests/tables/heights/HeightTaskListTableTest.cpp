@@ -108,4 +108,19 @@ TEST_F(HeightTaskListTableTest, CalculateAndAdjustActOnTheSelectedTasks) {
     EXPECT_FALSE(m_Report.GetLines().empty());
 }
 
+// In a list sorted downwards the selection names its last task first: the commands still run
+// on the range between the two, as the planar ones do.
+TEST_F(HeightTaskListTableTest, AReversedSelectionRunsOnItsRange) {
+    auto table = OpenTasks();
+    table->SetSortKeys({{kNumber, -1}});
+    table->Sort(false);
+    ASSERT_EQ(table->GetText(0, kNumber), "2");
+    table->SelectRange(0, 1);
+    EXPECT_EQ(table->Run(ETableCommand::Calculate), 0);
+    EXPECT_DOUBLE_EQ(m_Object.m_Points.Find("Rp2")->m_dH, 101.25);
+    for (int32_t id : {1, 2}) EXPECT_EQ(m_Object.m_HeightTasks.FindById(id)->m_nTaskFlag, kHeightTaskApproximate);
+    EXPECT_EQ(table->Run(ETableCommand::Adjust), 0);
+    for (int32_t id : {1, 2}) EXPECT_EQ(m_Object.m_HeightTasks.FindById(id)->m_nTaskFlag, kHeightTaskAdjusted);
+}
+
 }  // namespace
