@@ -43,6 +43,13 @@ void SetSide(CRoutePoint& corner, const CControlPoint& from, const CControlPoint
 int32_t ComputeParcel(CParcel& parcel, const CPointCatalog& design) {
     std::vector<CRoutePoint>& corners = parcel.m_Points;
     if (corners.empty()) return -1;
+    // A side runs to the next corner: where either end is missing, the corner has no side,
+    // and a side of an earlier computation must not stand in for it (nor count in the
+    // perimeter).
+    for (CRoutePoint& corner : corners) {
+        corner.m_angA = CAngleValue();
+        corner.m_dDist = 0.0;
+    }
     double area = parcel.m_dStart;
     corners[0].m_dChainage = area;
     const CControlPoint* first = design.Find(corners[0].m_strName);

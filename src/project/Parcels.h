@@ -21,7 +21,9 @@ class CCollection;
 double PolygonArea(const CParcel& parcel, size_t n, const CPointCatalog& design);
 
 // -1 when the parcel has no corners, else 0. A corner whose design point is missing ends the
-// computation there; later corners keep their values.
+// computation there; later corners keep their accumulated areas. A corner whose side cannot be
+// computed (its own or the next corner's design point is missing, or it is the only corner)
+// gets no side: direction and length 0.
 int32_t ComputeParcel(CParcel& parcel, const CPointCatalog& design);
 void ComputeParcels(CCollection<CParcel>& parcels, const CPointCatalog& design);
 

@@ -90,9 +90,11 @@ TEST_F(ParcelTest, EmptyParcelIsRefusedAndOneCornerGetsOnlyTheGivenArea) {
     single.m_Points[0].m_dDist = 7;
     ASSERT_EQ(ComputeParcel(single, m_Design), 0);
     EXPECT_DOUBLE_EQ(single.m_Points[0].m_dChainage, 12);
-    EXPECT_DOUBLE_EQ(single.m_Points[0].m_dDist, 7);  // no side is computed
+    EXPECT_DOUBLE_EQ(single.m_Points[0].m_dDist, 0);  // no side: an earlier length does not stay
 }
 
+// The areas of the corners after the gap stay as they were; no corner keeps a side it does
+// not have now (the one before the gap, the missing one, those after it).
 TEST_F(ParcelTest, MissingCornerEndsTheComputationThere) {
     CParcel parcel = MakeParcel({"A", "B", "C", "X", "D"});
     for (CRoutePoint& corner : parcel.m_Points) {
@@ -103,10 +105,13 @@ TEST_F(ParcelTest, MissingCornerEndsTheComputationThere) {
     EXPECT_DOUBLE_EQ(parcel.m_Points[0].m_dDist, 100);
     EXPECT_DOUBLE_EQ(parcel.m_Points[1].m_dDist, 100);
     EXPECT_DOUBLE_EQ(parcel.m_Points[2].m_dChainage, 5000);
-    EXPECT_DOUBLE_EQ(parcel.m_Points[2].m_dDist, -1);  // its side would end at the missing corner
+    EXPECT_DOUBLE_EQ(parcel.m_Points[2].m_dDist, 0);  // its side would end at the missing corner
     EXPECT_DOUBLE_EQ(parcel.m_Points[3].m_dChainage, -1);
     EXPECT_DOUBLE_EQ(parcel.m_Points[4].m_dChainage, -1);
-    EXPECT_DOUBLE_EQ(parcel.m_Points[4].m_dDist, -1);
+    for (size_t i : {2u, 3u, 4u}) {
+        EXPECT_DOUBLE_EQ(parcel.m_Points[i].m_dDist, 0) << i;
+        EXPECT_DOUBLE_EQ(parcel.m_Points[i].m_angA.ToRadians(), 0) << i;
+    }
 }
 
 TEST_F(ParcelTest, MissingFirstOrSecondCornerStopsEarly) {
@@ -120,7 +125,7 @@ TEST_F(ParcelTest, MissingFirstOrSecondCornerStopsEarly) {
     second.m_Points[0].m_dDist = -1;
     ASSERT_EQ(ComputeParcel(second, m_Design), 0);
     EXPECT_DOUBLE_EQ(second.m_Points[1].m_dChainage, 3);
-    EXPECT_DOUBLE_EQ(second.m_Points[0].m_dDist, -1);
+    EXPECT_DOUBLE_EQ(second.m_Points[0].m_dDist, 0);
 }
 
 TEST_F(ParcelTest, PolygonAreaOfFirstCorners) {

@@ -37,6 +37,21 @@ TEST_F(ParcelTablesTest, HeaderLinesAndAreas) {
     EXPECT_FALSE(corners->CommitText({row, kCoordinates, 0}, "2000000"));
 }
 
+// A corner whose next corner (or its own point) is not a design point has no side: its
+// direction and length cells are empty, not those of an earlier computation.
+TEST_F(ParcelTablesTest, ACornerWithoutASideShowsEmptySideCells) {
+    ASSERT_EQ(Open(ElementNodeKey(kNodeArea, 1))->GetValue(1, kLength), 100.0);  // computed once
+    ASSERT_TRUE(m_Object.m_DesignPoints.Remove("P3"));
+    auto corners = Open(ElementNodeKey(kNodeArea, 1));
+    EXPECT_EQ(corners->GetValue(0, kLength), 100.0);
+    for (int row : {1, 2, 3}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(corners->GetText(row, kDirection), "");
+        EXPECT_EQ(corners->GetText(row, kLength), "");
+    }
+    for (int column : {kDirection, kLength, kAccumulated}) EXPECT_TRUE(corners->IsReadOnly(0, column, -1)) << column;
+}
+
 TEST_F(ParcelTablesTest, NewParcelsAreNamedAfterTheirNumberAndGetTreeNodes) {
     auto table = Open(kNodeAreas);
     const int row = table->AddUserRow();
