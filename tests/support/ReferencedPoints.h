@@ -25,6 +25,18 @@ T NamedRecord(const char* name) {
     return record;
 }
 
+// A stake-out task (station and orientation point) or a perpendicular stake-out task (base
+// start and end) with its design points.
+template <class T>
+void AddStakeOutTask(CCollection<T>& tasks, const char* first, const char* second,
+                     std::initializer_list<const char*> points) {
+    auto task = std::make_unique<T>();
+    task->m_strName = first;
+    task->m_strSecond = second;
+    for (const char* point : points) task->m_Points.push_back(NamedRecord<CStakeOutPoint>(point));
+    tasks.Add(std::move(task));
+}
+
 inline void AddReferencedPointsProject(CSurveyObject& object) {
     for (const char* name : {"A1", "B2", "C3"}) object.m_Points.Lookup(name, true);
     for (const char* name : {"Д1", "Д2"}) object.m_DesignPoints.Lookup(name, true);
@@ -61,15 +73,14 @@ inline void AddReferencedPointsProject(CSurveyObject& object) {
         levelling->m_Lines.Add(std::move(line));
     }
 
-    auto polar = std::make_unique<CPolarStation>();
-    polar->m_strName = "A1";
-    polar->m_Orientations.push_back(NamedRecord<CPolarOrientation>("B2"));
-    polar->m_Readings.push_back(NamedRecord<CPolarReading>("A1"));
-    object.m_PolarSurvey.Add(std::move(polar));
-    polar = std::make_unique<CPolarStation>();
-    polar->m_strName = "C3";
-    polar->m_Orientations.push_back(NamedRecord<CPolarOrientation>("A1"));
-    object.m_PolarSurvey.Add(std::move(polar));
+    const auto polar = [&object](const char* name, const char* orientation) {
+        auto station = std::make_unique<CPolarStation>();
+        station->m_strName = name;
+        station->m_Orientations.push_back(NamedRecord<CPolarOrientation>(orientation));
+        return object.m_PolarSurvey.Add(std::move(station));
+    };
+    polar("A1", "B2")->m_Readings.push_back(NamedRecord<CPolarReading>("A1"));
+    polar("C3", "A1");
 
     auto base = std::make_unique<CPerpTask>();
     base->m_strStart = "A1";
@@ -77,17 +88,8 @@ inline void AddReferencedPointsProject(CSurveyObject& object) {
     base->m_Points.push_back(NamedRecord<CPerpPoint>("A1"));
     object.m_PerpSurvey.Add(std::move(base));
 
-    auto stakeOut = std::make_unique<CStakeOutTask>();
-    stakeOut->m_strName = "B2";
-    stakeOut->m_strSecond = "A1";
-    stakeOut->m_Points.push_back(NamedRecord<CStakeOutPoint>("Д1"));
-    object.m_StakeOut.Add(std::move(stakeOut));
-    auto perpStakeOut = std::make_unique<CPerpStakeOutTask>();
-    perpStakeOut->m_strName = "A1";
-    perpStakeOut->m_strSecond = "C3";
-    perpStakeOut->m_Points.push_back(NamedRecord<CStakeOutPoint>("Д2"));
-    perpStakeOut->m_Points.push_back(NamedRecord<CStakeOutPoint>("Д1"));
-    object.m_PerpStakeOut.Add(std::move(perpStakeOut));
+    AddStakeOutTask(object.m_StakeOut, "B2", "A1", {"Д1"});
+    AddStakeOutTask(object.m_PerpStakeOut, "A1", "C3", {"Д2", "Д1"});
 
     auto route = std::make_unique<CRoute>();
     for (const char* name : {"Д1", "Д2", "Д1"}) route->m_Points.push_back(NamedRecord<CRoutePoint>(name));
