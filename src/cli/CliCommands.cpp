@@ -38,9 +38,12 @@ const std::vector<CCliCommand>& CliCommands() {
          "  --add | --insert ROW | --delete   add a row, insert one before ROW, delete the selection\n"
          "  --up ROW | --down ROW   move a row\n"
          "  --sort COLUMN | --unsort   a click on the header; \"Отменить сортировку\"\n"
-         "A refusal prints its message box and the table stays as the refusal leaves it. Exit 1\n"
-         "when any action was refused, 2 for a key that names no table. Keep the changed project\n"
-         "with -o FILE or --in-place.\n",
+         "A refusal prints its message box and the table stays as the refusal leaves it; a\n"
+         "question (deleting or renaming a point that records name, a name typed in look-alike\n"
+         "letters) prints its box and takes the answer --answer gives; a note of the status bar\n"
+         "(\"Новый пункт «T44» добавлен в каталог\") prints as its text alone. Exit 1 when any\n"
+         "action was refused, 2 for a key that names no table. Keep the changed project with\n"
+         "-o FILE or --in-place.\n",
          {{"--node", true, ""},
           {"--select", true, "", true},
           {"--edit", true, "", true},

@@ -98,13 +98,15 @@ void CGridSheet::InsertUserRow(int position, int column, int sub) {
     OnChange(EGridChange::Added, position, column, sub);
 }
 
-int CGridSheet::DeleteSelectedRows() {
-    int deleted = 0;
-    for (int position = m_nLastRow; position >= 0; --position) {
-        if (!IsSelected(position)) continue;
-        OnChange(EGridChange::Deleted, position, 0, -1);
-        DeleteRow(position);
-        ++deleted;
+int CGridSheet::DeleteSelectedRows(std::vector<int>* deleted) {
+    std::vector<int> rows = GetSelectedRows();
+    if (rows.empty() || !ConfirmDeleteRows(rows)) return 0;
+    int count = 0;
+    for (auto position = rows.rbegin(); position != rows.rend(); ++position) {
+        if (!IsRow(*position) || !OnChange(EGridChange::Deleted, *position, 0, -1)) continue;
+        DeleteRow(*position);
+        if (deleted) deleted->push_back(*position);
+        ++count;
     }
-    return deleted;
+    return count;
 }

@@ -230,6 +230,10 @@ bool CGridSheet::ValidateCell(const CGridCell&, const std::string&, std::string&
     return true;
 }
 
+bool CGridSheet::ConfirmDeleteRows(std::vector<int>&) {
+    return true;
+}
+
 std::string CGridSheet::NewRowText(int, int, int) {
     return {};
 }

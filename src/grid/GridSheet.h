@@ -152,8 +152,10 @@ public:
     // Inserts a row before position as the user does; reported with the given column.
     void InsertUserRow(int position, int column, int sub);
     // Deletes the selected rows from the last position to the first, each reported with
-    // OnChange(Deleted, row, 0, -1) before it goes. Returns how many went.
-    int DeleteSelectedRows();
+    // OnChange(Deleted, row, 0, -1) before it goes; ConfirmDeleteRows has its say first, and a
+    // row whose model refuses to let it go stays. Returns how many went; deleted (when given)
+    // receives their positions, the last first.
+    int DeleteSelectedRows(std::vector<int>* deleted = nullptr);
 
     // ---- Sorting --------------------------------------------------------------------------
     void SetSortKeys(std::vector<CGridSortKey> keys) { m_SortKeys = std::move(keys); }
@@ -171,6 +173,9 @@ public:
     // A last word on a value that passed the column's checks, given as the text the column
     // would show. False refuses; a message set here is shown like the grid's own.
     virtual bool ValidateCell(const CGridCell& cell, const std::string& text, std::string& message);
+    // Before the selected rows (positions, ascending) are deleted: the model may ask the user,
+    // once for them all, and take rows out of the list (they stay). False keeps every row.
+    virtual bool ConfirmDeleteRows(std::vector<int>& rows);
     // The text a new row gets in a column ("" leaves the cell as it is).
     virtual std::string NewRowText(int row, int column, int sub);
     // False for rows the user may not edit at all.

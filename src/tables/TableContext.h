@@ -1,8 +1,8 @@
 #pragma once
 // What a table model works with besides its sheet: the open project, the settings store, the
-// message boxes, the report window, the tree, and the choices a command needs from the user
-// (a file name, a number, some names). The window fills the ports with its dialogs; tav-cli and
-// the tests fill them with answers given in advance.
+// message boxes, the report window, the tree, the status bar, and the choices a command needs
+// from the user (a file name, a number, some names). The window fills the ports with its
+// dialogs; tav-cli and the tests fill them with answers given in advance.
 
 #include <optional>
 #include <string>
@@ -61,6 +61,14 @@ public:
     virtual void OnOutlineChange(const COutlineChange& change) = 0;
 };
 
+// Where a table tells the user in passing of something it did on its own (a point it added to
+// the catalogue for a typed name), without a box: the window's status bar.
+class CNoticeSink {
+public:
+    virtual ~CNoticeSink() = default;
+    virtual void OnNotice(const std::string& text) = 0;
+};
+
 struct CTableContext {
     CSurveyObject& m_Object;
     CProfile& m_Profile;
@@ -70,4 +78,5 @@ struct CTableContext {
     COutlineSink* m_pOutline = nullptr;   // null: nobody follows the changes
     CProgress* m_pProgress = nullptr;
     const CCodeTables* m_pCodes = nullptr;  // null: the code columns offer no lists
+    CNoticeSink* m_pNotices = nullptr;      // null: nobody is told
 };

@@ -42,3 +42,43 @@ TEST_F(CliTest, TableRefusalsAndKeysThatNameNoTable) {
         EXPECT_EQ(Run({"table", kSmall, "--node", key}).m_nExit, 2) << key;
     EXPECT_EQ(Run({"table", kSmall, "--node", "0x75", "--edit", "9:Пункт=Z"}).m_nExit, 2);
 }
+
+// A1 of the small project is named by the station of task 1, the polar station, the base line
+// and the stake-out station.
+TEST_F(CliTest, TableAsksBeforeAPointThatRecordsNameIsDeletedOrRenamed) {
+    CRun kept = Run({"table", kSmall, "--node", "0x75", "--sort", "Пункт", "--select", "4", "--delete", "--answer", "no"});
+    EXPECT_EQ(kept.m_nExit, 0);
+    EXPECT_EQ(kept.m_strErr,
+              "Удалить: Пункт «A1» используется: станции 1, полярные станции 1, базисы 1, выносные станции 1. "
+              "Удалить?\n");
+    EXPECT_NE(kept.m_strOut.find("\nA1\t"), std::string::npos);
+
+    const std::string everywhere = (m_Dir / "everywhere.tvb").string();
+    const std::string alone = (m_Dir / "alone.tvb").string();
+    for (const auto& [answer, out] : {std::pair{"yes", everywhere}, {"no", alone}}) {
+        CRun renamed = Run({"table", kSmall, "--node", "0x75", "--sort", "Пункт", "--edit", "4:Пункт=A9", "--answer",
+                            answer, "-o", out});
+        EXPECT_EQ(renamed.m_nExit, 0) << answer;
+        EXPECT_EQ(renamed.m_strErr, "TAV: Пункт «A1» используется в 4 записях. Переименовать его и в них?\n");
+        EXPECT_NE(Run({"points", out}).m_strOut.find("\nA9,"), std::string::npos) << answer;
+    }
+    // "Да": the tree's labels follow the new name; "Нет": the records keep the old one.
+    const std::string tree = Run({"tree", everywhere}).m_strOut;
+    for (const char* label : {"0x0001018F  A9\n", "0x00010193  Станция A9\n", "0x00010194  A9 - Б2\n",
+                              "0x00010196  Станция A9\n"})
+        EXPECT_NE(tree.find(label), std::string::npos) << label;
+    EXPECT_NE(Run({"tree", alone}).m_strOut.find("0x00010194  A1 - Б2\n"), std::string::npos);
+}
+
+TEST_F(CliTest, TableOffersThePointMeantForALookAlikeNameAndTellsOfANewPoint) {
+    // The station A1 of task 1 sights Б2; "А1" is typed with a Cyrillic А.
+    const std::vector<std::string> edit = {"table", kSmall, "--node", "0x0001018F", "--edit", "1:Пункт наблюдения=А1"};
+    std::vector<std::string> declined = edit;
+    declined.insert(declined.end(), {"--answer", "no"});
+    CRun yes = Run(edit);
+    EXPECT_EQ(yes.m_strErr, "TAV: Пункта «А1» нет в каталоге. Взять «A1»?\n");
+    EXPECT_EQ(yes.m_strOut.substr(yes.m_strOut.find('\n') + 1, 3), "A1\t");
+    CRun no = Run(declined);
+    EXPECT_EQ(no.m_strErr, "TAV: Пункта «А1» нет в каталоге. Взять «A1»?\nНовый пункт «А1» добавлен в каталог\n");
+    EXPECT_EQ(no.m_strOut.substr(no.m_strOut.find('\n') + 1, 4), "А1\t");
+}

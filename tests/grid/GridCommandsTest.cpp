@@ -59,6 +59,35 @@ TEST_F(GridCommandsTest, DeletingTheSelectionWithTheCurrentRowLeavesNoCurrentRow
     EXPECT_EQ(m_Sheet.GetRowCount(), 0);
 }
 
+TEST_F(GridCommandsTest, RowsTheModelKeepsStayAndOnlyTheRowsThatWentAreNews) {
+    // The model's question lets the first selected row stay, and the model keeps P3 itself.
+    std::vector<int> asked;
+    m_Sheet.m_fnConfirmDelete = [&asked](std::vector<int>& rows) {
+        asked = rows;
+        rows.erase(rows.begin());
+        return true;
+    };
+    m_Sheet.m_KeptRows = {m_Sheet.GetRowId(3)};
+    m_Grid.SetCurrentCell({0, 0, -1});
+    m_Sheet.SelectRange(1, 4);
+    EXPECT_TRUE(m_Grid.RunCommand(gridcmd::kDeleteRows));
+    EXPECT_EQ(asked, (std::vector<int>{1, 2, 3, 4}));  // once, for all of them
+    EXPECT_EQ(Names(), (Texts{"P0", "P1", "P3"}));
+    const std::vector<CGridRequest> changed = Requests(EGridRequest::RowChanged);
+    ASSERT_EQ(changed.size(), 2u);
+    EXPECT_EQ(changed[0].m_nRow, 4);
+    EXPECT_EQ(changed[1].m_nRow, 2);
+
+    // "Нет" to the question keeps every row, and nothing is news.
+    m_Sheet.m_fnConfirmDelete = [](std::vector<int>&) { return false; };
+    m_Sheet.m_Changes.clear();
+    m_Sheet.SelectAll();
+    m_Grid.RunCommand(gridcmd::kDeleteRows);
+    EXPECT_EQ(Names(), (Texts{"P0", "P1", "P3"}));
+    EXPECT_TRUE(m_Sheet.m_Changes.empty());
+    EXPECT_TRUE(Requests(EGridRequest::RowChanged).empty());
+}
+
 TEST_F(GridCommandsTest, TheCurrentRowSurvivingADeleteStaysCurrent) {
     m_Grid.SetCurrentCell({3, 0, -1});
     m_Sheet.SelectOnly(1);

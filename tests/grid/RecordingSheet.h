@@ -26,6 +26,7 @@ public:
 
     bool OnChange(EGridChange change, int row, int column, int sub) override {
         m_Changes.push_back({change, row, column, sub});
+        if (change == EGridChange::Deleted) return m_KeptRows.count(GetRowId(row)) == 0;
         if (change == EGridChange::Changed && m_fnRefuse && m_fnRefuse(row, column, sub)) {
             ShowError(m_strRefusal);
             return false;
@@ -37,6 +38,7 @@ public:
         message = m_strRefusal;
         return false;
     }
+    bool ConfirmDeleteRows(std::vector<int>& rows) override { return !m_fnConfirmDelete || m_fnConfirmDelete(rows); }
     std::string NewRowText(int row, int column, int sub) override {
         return column == 0 && sub == -1 && !m_strNewName.empty() ? m_strNewName + std::to_string(row) : std::string();
     }
@@ -49,5 +51,7 @@ public:
     std::string m_strRefusal = "Пункт не найден!";
     std::string m_strNewName;                       // new rows are named this + their position
     std::set<int> m_LockedRows;                     // row ids the user may not edit
+    std::set<int> m_KeptRows;                       // row ids the model refuses to let go
+    std::function<bool(std::vector<int>&)> m_fnConfirmDelete;  // the question before rows go
     int m_nStores = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// Ports of the table context for the tests: a tree sink that records what the tables tell it,
-// and choices answered in advance (nullopt: the user cancels).
+// Ports of the table context for the tests: a tree sink and a status bar that record what the
+// tables tell them, and choices answered in advance (nullopt: the user cancels).
 
 #include <optional>
 #include <string>
@@ -12,6 +12,12 @@ class CRecordingOutline : public COutlineSink {
 public:
     void OnOutlineChange(const COutlineChange& change) override { m_Changes.push_back(change); }
     std::vector<COutlineChange> m_Changes;
+};
+
+class CRecordingNotices : public CNoticeSink {
+public:
+    void OnNotice(const std::string& text) override { m_Notices.push_back(text); }
+    std::vector<std::string> m_Notices;
 };
 
 class CScriptedChoices : public CTableChoices {

@@ -30,6 +30,17 @@ std::optional<uint32_t> ParseNodeKey(const std::string& text) {
     return static_cast<uint32_t>(*value);
 }
 
+// The status bar's notices (a point added to the catalogue for a typed name): each printed to
+// stderr as its text alone, between the message boxes of the actions.
+class CStderrNotices : public CNoticeSink {
+public:
+    explicit CStderrNotices(std::ostream& out) : m_Out(out) {}
+    void OnNotice(const std::string& text) override { m_Out << text << '\n'; }
+
+private:
+    std::ostream& m_Out;
+};
+
 // Runs the actions of the command line on one table; prints usage errors itself.
 class CTableScript {
 public:
@@ -154,6 +165,8 @@ int RunTableCommand(CCliContext& context) {
     if (!object) return kExitUsage;
     CReportText report;
     CTableContext tableContext{*object, context.m_Profile, context.m_Prompt, report};
+    CStderrNotices notices(context.m_Err);
+    tableContext.m_pNotices = &notices;
     std::unique_ptr<CNodeTable> table = CreateNodeTable(tableContext, *key);
     if (!table) {
         context.m_Err << "tav-cli: the node " << context.m_Args.Get("--node").value_or("") << " shows no table\n";

@@ -23,21 +23,7 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-std::string FoldCase(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t pos = 0; pos < text.size();) {
-        char32_t codePoint;
-        const size_t length = utf8::Decode(text, pos, codePoint);
-        if (length == 0) {
-            out.push_back(text[pos++]);
-            continue;
-        }
-        utf8::Append(out, FoldCodePoint(codePoint));
-        pos += length;
-    }
-    return out;
-}
+std::string FoldCase(std::string_view text) { return utf8::MapCodePoints(text, FoldCodePoint); }
 
 std::string WrittenNameForm(std::string_view name) {
     std::string form(name);

@@ -22,4 +22,22 @@ inline size_t StepLength(std::string_view text, size_t pos) {
 // Appends the UTF-8 form of a code point (surrogates and values beyond U+10FFFF give U+FFFD).
 void Append(std::string& out, char32_t codePoint);
 
+// The text with every character replaced by map(codePoint); a malformed byte is kept as it is.
+template <class F>
+std::string MapCodePoints(std::string_view text, F map) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t pos = 0; pos < text.size();) {
+        char32_t codePoint;
+        const size_t length = Decode(text, pos, codePoint);
+        if (length == 0) {
+            out.push_back(text[pos++]);
+            continue;
+        }
+        Append(out, map(codePoint));
+        pos += length;
+    }
+    return out;
+}
+
 }  // namespace utf8

@@ -343,9 +343,10 @@ void CGridController::InsertRowCommand() {
 }
 
 void CGridController::DeleteRowsCommand() {
-    const std::vector<int> rows = m_pSheet->GetSelectedRows();
-    if (m_pSheet->DeleteSelectedRows() == 0) return;
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) PushRowChanged(EGridChange::Deleted, *row);
+    // Only the rows that went are news: the model may have kept some (the user said "Нет").
+    std::vector<int> deleted;
+    if (m_pSheet->DeleteSelectedRows(&deleted) == 0) return;
+    for (const int row : deleted) PushRowChanged(EGridChange::Deleted, row);
     m_bModified = true;
     m_pSheet->ClearSelection();
     m_nAnchor = -1;

@@ -3,9 +3,13 @@
 // share: one row per point, bound to it by a handle (CCatalogRows); a row whose name is still
 // empty stands for no point until a name is typed, and then becomes a point with every cell
 // typed so far; names the project cannot hold are refused; deleting a row removes its point.
+// Deleting or renaming a point that records name asks first (see ReferenceQuestions.h), and a
+// rename the user carries through renames the point in those records too.
 
 #include <string>
+#include <vector>
 
+#include "model/references/PointReferences.h"
 #include "tables/catalogues/CatalogRows.h"
 #include "tables/NodeTable.h"
 
@@ -14,10 +18,11 @@ class CPointCatalog;
 
 class CCatalogPointTable : public CNodeTable {
 public:
-    CCatalogPointTable(CTableContext& context, uint8_t tableId, uint32_t nodeKey, CPointCatalog& catalog);
+    CCatalogPointTable(CTableContext& context, uint8_t tableId, uint32_t nodeKey, EPointCatalog catalog);
 
     bool OnChange(EGridChange change, int row, int column, int sub) override;
     bool ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) override;
+    bool ConfirmDeleteRows(std::vector<int>& rows) override;
 
 protected:
     // The name is the first column (id 0) of both tables.
@@ -37,6 +42,10 @@ protected:
 
 private:
     bool Rename(int row, const std::string& name);
+    // A point the catalogue holds gets a new name, and the records that name it with it when
+    // the user says so; false when the user cancels or the catalogue refuses the name.
+    bool RenamePointOfRow(int row, const CControlPoint& point, const std::string& name);
 
+    EPointCatalog m_eCatalog;
     CCatalogRows m_Rows;
 };

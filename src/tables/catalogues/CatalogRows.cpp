@@ -20,24 +20,18 @@ int64_t CCatalogRows::Add(std::unique_ptr<CControlPoint> point) {
     return Bind(name);
 }
 
-bool CCatalogRows::Rename(int64_t handle, const std::string& name) {
-    CControlPoint* point = PointOf(handle);
-    if (!point) return false;
-    if (point->m_strName == name) return true;
-    if (!m_Catalog.Rename(point->m_strName, name)) return false;
-    m_Names[static_cast<size_t>(handle)] = name;
-    return true;
-}
-
-bool CCatalogRows::Name(int64_t& handle, const std::string& name,
-                        const std::function<void(CControlPoint&)>& fill) {
-    if (PointOf(handle)) return Rename(handle, name);
+bool CCatalogRows::AddNamed(int64_t& handle, const std::string& name,
+                            const std::function<void(CControlPoint&)>& fill) {
     auto point = std::make_unique<CControlPoint>(name);
     fill(*point);
     const int64_t added = Add(std::move(point));
     if (added < 0) return false;
     handle = added;
     return true;
+}
+
+void CCatalogRows::FollowRename(int64_t handle, const std::string& name) {
+    if (handle >= 0 && handle < static_cast<int64_t>(m_Names.size())) m_Names[static_cast<size_t>(handle)] = name;
 }
 
 bool CCatalogRows::Remove(int64_t handle) {

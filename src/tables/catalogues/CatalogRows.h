@@ -22,16 +22,17 @@ public:
     int64_t Bind(const std::string& name);
     // The point of a handle; null for no handle and for a removed point.
     CControlPoint* PointOf(int64_t handle) const;
-    // A name typed into a row: renames the row's point, or, for a row without one, adds a new
-    // point of that name that fill gives the values typed so far (handle becomes its handle).
-    // False when the catalogue refuses the name.
-    bool Name(int64_t& handle, const std::string& name, const std::function<void(CControlPoint&)>& fill);
+    // A name typed into a row without a point: adds a new point of that name that fill gives
+    // the values typed so far; handle becomes its handle. False when the catalogue refuses the
+    // name.
+    bool AddNamed(int64_t& handle, const std::string& name, const std::function<void(CControlPoint&)>& fill);
+    // The point of a handle was renamed in the catalogue: the handle follows it.
+    void FollowRename(int64_t handle, const std::string& name);
     // Removes the point of a handle from the catalogue; false when there is none.
     bool Remove(int64_t handle);
 
 private:
     int64_t Add(std::unique_ptr<CControlPoint> point);
-    bool Rename(int64_t handle, const std::string& name);
 
     CPointCatalog& m_Catalog;
     std::vector<std::string> m_Names;  // by handle; empty once removed

@@ -35,7 +35,7 @@ void SetFlag(CControlPoint& point, uint32_t flag, bool on) {
 }  // namespace
 
 CPointCatalogTable::CPointCatalogTable(CTableContext& context, uint32_t nodeKey)
-    : CCatalogPointTable(context, kNodePointCatalog, nodeKey, context.m_Object.m_Points) {}
+    : CCatalogPointTable(context, kNodePointCatalog, nodeKey, EPointCatalog::Control) {}
 
 void CPointCatalogTable::BuildColumns() {
     SetTwoLineHeader(true);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "model/records/TaskDeletion.h"
 #include "model/SurveyObject.h"
 #include "outline/OutlineTexts.h"
 #include "tables/heights/HeightCommands.h"
@@ -54,12 +55,16 @@ bool CHeightTaskListTable::OnChange(EGridChange change, int row, int column, int
         NotifyOutline(kNodeHeightTask, task->GetId(), 0, EOutlineChange::Added, HeightTaskNodeText(*task));
         return true;
     }
-    case EGridChange::Deleted:
-        if (const std::optional<int32_t> id = RemoveRecordOfRow(*this, m_Tasks, row)) {
-            NotifyOutline(kNodeHeightTask, *id, 0, EOutlineChange::Deleted, {});
-            MarkRowDeleted();
-        }
+    case EGridChange::Deleted: {
+        const CHeightTask* task = TaskOf(row);
+        if (!task) return true;
+        const int32_t id = task->GetId();
+        // As for a planar task, only "Да" deletes the task; the row of a task kept stays.
+        if (!DeleteTaskWithQuestion(m_Tasks, id, GetContext().m_Prompt)) return false;
+        NotifyOutline(kNodeHeightTask, id, 0, EOutlineChange::Deleted, {});
+        MarkRowDeleted();
         return true;
+    }
     case EGridChange::Changed: {
         CHeightTask* task = TaskOf(row);
         if (!task || column != kColName) return false;

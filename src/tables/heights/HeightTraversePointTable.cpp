@@ -5,6 +5,7 @@
 #include "model/SurveyObject.h"
 #include "tables/heights/HeightCommands.h"
 #include "tables/PointNameRules.h"
+#include "tables/references/TypedPointNames.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ bool CHeightTraversePointTable::OnChange(EGridChange change, int row, int column
         CHeightSection* section = m_Rows.Of(*this, row);
         if (!section) return false;
         switch (column) {
-        case kColPoint: section->m_strPoint = GetText(row, kColPoint); break;
+        case kColPoint: section->m_strPoint = TakeTypedPointName(*this, {row, kColPoint, -1}, EPointCatalog::Control); break;
         case kColDifference: section->m_dHeightDiff = GetValue(row, kColDifference); break;
         case kColLength: section->m_dLength = GetValue(row, kColLength); break;
         default: return false;

@@ -5,6 +5,7 @@
 #include "core/text/Format.h"
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
+#include "tables/references/ReferenceQuestions.h"
 
 namespace {
 
@@ -56,6 +57,18 @@ bool CPlanStationListTable::ValidateCell(const CGridCell& cell, const std::strin
     return cell.m_nColumn != kColName || ValidatePointName(text, message);
 }
 
+bool CPlanStationListTable::ConfirmDeleteRows(std::vector<int>& rows) {
+    std::vector<std::string> holding;
+    int observations = 0;
+    for (const int row : rows) {
+        const CStation* station = StationOf(row);
+        if (!station || station->m_Observations.empty()) continue;
+        holding.push_back(station->m_strName);
+        observations += static_cast<int>(station->m_Observations.size());
+    }
+    return holding.empty() || AskDeleteStationsWithObservations(GetContext().m_Prompt, holding, observations);
+}
+
 bool CPlanStationListTable::OnChange(EGridChange change, int row, int column, int) {
     CPlanTask* task = GetTask();
     if (!task) return false;
@@ -89,7 +102,7 @@ bool CPlanStationListTable::OnChange(EGridChange change, int row, int column, in
         if (!station) return false;
         switch (column) {
         case kColName:
-            station->m_strName = GetText(row, kColName, -1);
+            station->m_strName = TakePointName(row, kColName);
             OfferPointName(station->m_strName);
             NotifyOutline(kNodePlanStation, station->GetId(), task->GetId(), EOutlineChange::Changed,
                           station->m_strName);

@@ -1,6 +1,9 @@
 #pragma once
 // CPlanStationListTable: the stations of one planar task ("Станции"), one row per station,
 // bound by the station's identifier; each station is a node of the tree labelled with its name.
+// Deleting stations that hold observations asks first, once for all the rows.
+
+#include <vector>
 
 #include "tables/planar/PlanTaskPartTable.h"
 
@@ -12,6 +15,7 @@ public:
 
     bool OnChange(EGridChange change, int row, int column, int sub) override;
     bool ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) override;
+    bool ConfirmDeleteRows(std::vector<int>& rows) override;
 
 protected:
     void BuildColumns() override;

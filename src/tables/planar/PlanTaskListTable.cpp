@@ -76,7 +76,7 @@ bool CPlanTaskListTable::OnChange(EGridChange change, int row, int column, int) 
         CPlanTask* task = TaskOf(row);
         if (!task) return true;
         const int32_t id = task->GetId();
-        // Only "Да" deletes the task; the grid takes the row away all the same.
+        // Only "Да" deletes the task; the row of a task kept stays.
         if (!DeleteTaskWithQuestion(tasks, id, GetContext().m_Prompt)) return false;
         NotifyOutline(kNodePlanTask, id, 0, EOutlineChange::Deleted, {});
         MarkRowDeleted();

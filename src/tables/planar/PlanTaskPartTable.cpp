@@ -4,6 +4,7 @@
 #include "survey/SurveyRecompute.h"
 #include "tables/planar/PlanTableCommands.h"
 #include "tables/PointNameRules.h"
+#include "tables/references/TypedPointNames.h"
 
 CPlanTaskPartTable::CPlanTaskPartTable(CTableContext& context, uint8_t tableId, uint32_t nodeKey)
     : CNodeTable(context, tableId, nodeKey) {}
@@ -22,10 +23,13 @@ bool CPlanTaskPartTable::ValidatePointName(const std::string& text, std::string&
     return message.empty();
 }
 
+std::string CPlanTaskPartTable::TakePointName(int row, int column) {
+    return TakeTypedPointName(*this, {row, column, -1}, EPointCatalog::Control);
+}
+
 void CPlanTaskPartTable::OfferPointName(const std::string& name) const {
-    CPointCatalog& catalog = GetContext().m_Object.m_Points;
-    if (name.empty() || catalog.Find(name)) return;
-    catalog.Lookup(name, true);
+    if (name.empty() || GetContext().m_Object.m_Points.Find(name)) return;
+    LookupTypedPoint(GetContext(), EPointCatalog::Control, name);
     // The surveys may name the point too.
     RecomputeFieldSurveys(GetContext().m_Object);
 }

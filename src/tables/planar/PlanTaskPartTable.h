@@ -28,7 +28,10 @@ protected:
     // A point name typed into a name column: refused when the project cannot hold it; an empty
     // name stands for a row not filled in yet.
     static bool ValidatePointName(const std::string& text, std::string& message);
+    // The point name just typed into a cell, or the catalogue's look-alike of it that the user
+    // takes instead (see TakeTypedPointName).
+    std::string TakePointName(int row, int column);
     // A named point the catalogue lacks is added to it as an empty point, as reading a project
-    // does, so that the computations find every point the task names.
+    // does, so that the computations find every point the task names; the status bar says so.
     void OfferPointName(const std::string& name) const;
 };

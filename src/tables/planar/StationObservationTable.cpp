@@ -83,7 +83,7 @@ bool CStationObservationTable::OnChange(EGridChange change, int row, int column,
         if (!observation) return false;
         switch (column) {
         case kColTarget:
-            observation->m_strTarget = GetText(row, kColTarget, -1);
+            observation->m_strTarget = TakePointName(row, kColTarget);
             OfferPointName(observation->m_strTarget);
             return true;
         case kColDirection:

@@ -54,15 +54,17 @@ CTraversePoint* CTraversePointTable::PointOf(int row) const {
 
 bool CTraversePointTable::ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) {
     if (!ValidateName(cell, kColName, text, message)) return false;
-    if (cell.m_nColumn != kColName || text.empty()) return true;
+    if (cell.m_nColumn != kColName || !RepeatsVertexAbove(cell.m_nRow, text)) return true;
+    message = kAngleVerticesNotUnique;
+    return false;
+}
+
+bool CTraversePointTable::RepeatsVertexAbove(int row, const std::string& name) const {
+    if (name.empty()) return false;
     // The point and the two above it are the vertices of an angle.
-    for (int above = cell.m_nRow - 1; above >= 0 && above >= cell.m_nRow - 2; --above) {
-        if (GetText(above, kColName, -1) == text) {
-            message = kAngleVerticesNotUnique;
-            return false;
-        }
-    }
-    return true;
+    for (int above = row - 1; above >= 0 && above >= row - 2; --above)
+        if (GetText(above, kColName, -1) == name) return true;
+    return false;
 }
 
 bool CTraversePointTable::OnChange(EGridChange change, int row, int column, int sub) {
@@ -92,10 +94,18 @@ bool CTraversePointTable::OnChange(EGridChange change, int row, int column, int 
         CTraversePoint* point = PointOf(row);
         if (!point) return false;
         switch (column) {
-        case kColName:
-            point->m_strName = GetText(row, kColName, -1);
+        case kColName: {
+            const std::string typed = GetText(row, kColName, -1);
+            const std::string name = TakePointName(row, kColName);
+            // The point taken for the typed name must differ from the vertices above as well.
+            if (name != typed && RepeatsVertexAbove(row, name)) {
+                ShowError(kAngleVerticesNotUnique);
+                return false;
+            }
+            point->m_strName = name;
             OfferPointName(point->m_strName);
             return true;
+        }
         case kColAngle:
             return TakeAngle(row, column, sub, {&point->m_Angle, &point->m_bHasAngle, &point->m_dAngleError, &point->m_nAngleState});
         case kColDistance: return TakeDistance(row, column, sub, point->m_Distance, point->m_bHasDistance);

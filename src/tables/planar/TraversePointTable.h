@@ -26,4 +26,6 @@ private:
     CTraverse* GetTraverse() const;
     CTraversePoint* PointOf(int row) const;
     void ShowPoint(int row, CTraversePoint& point);
+    // The name is that of one of the two points above the row (an angle's vertices must differ).
+    bool RepeatsVertexAbove(int row, const std::string& name) const;
 };

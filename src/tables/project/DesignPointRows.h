@@ -15,6 +15,7 @@
 #include "tables/ItemHandles.h"
 #include "tables/NodeTable.h"
 #include "tables/PointNameRules.h"
+#include "tables/references/TypedPointNames.h"
 #include "tables/project/ProjectDataRecompute.h"
 
 template <class T>
@@ -54,7 +55,7 @@ public:
             T* item = ItemAt(row);
             if (item == nullptr) return false;
             if (column == kColPoint) {
-                item->m_strName = GetText(row, kColPoint, -1);
+                item->m_strName = TakeTypedPointName(*this, {row, kColPoint, -1}, EPointCatalog::Design);
                 TakeCoordinates(row, *item, true);
             } else if (column == kColCoordinates) {
                 TakeCoordinates(row, *item, false);
@@ -120,7 +121,7 @@ private:
     void TakeCoordinates(int row, const T& item, bool onlyNew) {
         CSurveyObject& object = GetContext().m_Object;
         if (onlyNew && object.m_DesignPoints.Find(item.m_strName)) return;
-        CControlPoint* design = object.m_DesignPoints.Lookup(item.m_strName, true);
+        CControlPoint* design = LookupTypedPoint(GetContext(), EPointCatalog::Design, item.m_strName);
         if (design == nullptr) return;  // no name yet: the cells wait for one
         design->m_dX = GetValue(row, kColCoordinates, 0);
         design->m_dY = GetValue(row, kColCoordinates, 1);

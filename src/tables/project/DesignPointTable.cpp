@@ -27,7 +27,7 @@ constexpr double kHeightLimit = 10000.0;
 }  // namespace
 
 CDesignPointTable::CDesignPointTable(CTableContext& context, uint32_t nodeKey)
-    : CCatalogPointTable(context, kNodeDesignPoints, nodeKey, context.m_Object.m_DesignPoints) {}
+    : CCatalogPointTable(context, kNodeDesignPoints, nodeKey, EPointCatalog::Design) {}
 
 void CDesignPointTable::BuildColumns() {
     AddColumn("Точка", kColName, 80, kColumnText)->Options().m_bUnique = true;

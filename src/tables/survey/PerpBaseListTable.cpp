@@ -9,6 +9,7 @@
 #include "tables/PointNameRules.h"
 #include "tables/CollectionRows.h"
 #include "tables/SelectedRecords.h"
+#include "tables/references/TypedPointNames.h"
 
 namespace {
 
@@ -86,7 +87,8 @@ bool CPerpBaseListTable::OnChange(EGridChange change, int row, int column, int) 
         case kColDraw: task->m_bDraw = GetCheck(row, kColDraw) ? 1 : 0; return true;
         case kColStart:
         case kColEnd: {
-            (column == kColStart ? task->m_strStart : task->m_strEnd) = GetText(row, column);
+            (column == kColStart ? task->m_strStart : task->m_strEnd) =
+                TakeTypedPointName(*this, {row, column, -1}, EPointCatalog::Control);
             // The base takes its ends from the catalogue, and its points follow the base.
             RefreshFromCatalog(*task, GetContext().m_Object.m_Points);
             for (CPerpPoint& point : task->m_Points) ComputePoint(*task, point);

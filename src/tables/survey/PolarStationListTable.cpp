@@ -11,6 +11,7 @@
 #include "tables/PointNameRules.h"
 #include "tables/CollectionRows.h"
 #include "tables/SelectedRecords.h"
+#include "tables/references/TypedPointNames.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ bool CPolarStationListTable::ValidateCell(const CGridCell& cell, const std::stri
 
 bool CPolarStationListTable::TakeCell(CPolarStation& station, int row, int column, int sub) {
     switch (column) {
-    case kColName: station.m_strName = GetText(row, column); break;
+    case kColName: station.m_strName = TakeTypedPointName(*this, {row, column, -1}, EPointCatalog::Control); break;
     case kColDraw: station.m_bDraw = GetCheck(row, column) ? 1 : 0; break;
     case kColInstrHeight: SetInstrumentHeight(station, GetValue(row, column), false); break;
     case kColHorizon:
@@ -173,7 +174,7 @@ bool CPolarStationListTable::TakeCell(CPolarStation& station, int row, int colum
         if (station.m_Orientations.size() <= index) station.m_Orientations.resize(index + 1);
         CPolarOrientation& orientation = station.m_Orientations[index];
         if (sub == 0)
-            orientation.m_strName = GetText(row, column, 0);
+            orientation.m_strName = TakeTypedPointName(*this, {row, column, 0}, EPointCatalog::Control);
         else
             orientation.m_angReading.SetRadians(GetValue(row, column, 1));
         break;

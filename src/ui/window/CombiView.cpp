@@ -42,7 +42,7 @@ void CCombiView::ShowNode(CSurveyObject& object, uint32_t key) {
     if (m_pObject != &object || !m_pContext) {
         m_pContext.reset(new CTableContext{object, *m_Ports.m_pProfile, *m_Ports.m_pPrompt, *m_Ports.m_pReport,
                                            m_Ports.m_pChoices, m_Ports.m_pOutline, m_Ports.m_pProgress,
-                                           m_Ports.m_pCodes});
+                                           m_Ports.m_pCodes, m_Ports.m_pNotices});
         m_pObject = &object;
     }
     m_nNodeKey = key;

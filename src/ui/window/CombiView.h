@@ -18,6 +18,7 @@ class CProgress;
 class CReportSink;
 class CSurveyObject;
 class COutlineSink;
+class CNoticeSink;
 class CTableChoices;
 class CSchemeWidget;
 class CTableBox;
@@ -31,6 +32,7 @@ struct CContentPorts {
     COutlineSink* m_pOutline = nullptr;
     CProgress* m_pProgress = nullptr;
     const CCodeTables* m_pCodes = nullptr;
+    CNoticeSink* m_pNotices = nullptr;
 };
 
 class CCombiView : public QStackedWidget {

@@ -210,6 +210,7 @@ void CMainFrame::CreateStatusBar() {
     m_pGridPane->setMinimumWidth(140);
     statusBar()->addPermanentWidget(m_pPositionPane);
     statusBar()->addPermanentWidget(m_pGridPane);
+    m_pNotices = std::make_unique<CQtStatusNotices>(statusBar());
 }
 
 void CMainFrame::CreatePanes() {
@@ -223,6 +224,7 @@ void CMainFrame::CreatePanes() {
     ports.m_pCodes = &m_Codes;
     ports.m_pOutline = m_pTree;
     ports.m_pProgress = &m_Progress;
+    ports.m_pNotices = m_pNotices.get();
     m_pContent = new CCombiView(ports, this);
     for (CSchemeWidget* scheme : {m_pMapView, m_pContent->Scheme()}) {
         connect(scheme, &CSchemeWidget::StatusChanged, this, [this](const QString& position, const QString& step) {

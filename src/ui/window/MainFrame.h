@@ -12,6 +12,7 @@
 #include "model/codes/CodeTables.h"
 #include "ui/ports/QtPrompt.h"
 #include "ui/ports/QtProgress.h"
+#include "ui/ports/QtStatusNotices.h"
 #include "ui/ports/QtTableChoices.h"
 
 class QComboBox;
@@ -120,6 +121,7 @@ private:
     CQtPrompt m_Prompt;
     CQtProgress m_Progress;
     CQtTableChoices m_TableChoices;
+    std::unique_ptr<CQtStatusNotices> m_pNotices;
     CCodeTables m_Codes;
     std::unique_ptr<CFramePrinting> m_pPrinting;
     std::unique_ptr<CReportDlg> m_pReportDlg;

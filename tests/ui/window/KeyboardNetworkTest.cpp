@@ -8,7 +8,6 @@
 
 #include "document/ProjectDocument.h"
 #include "frame/FrameCommands.h"
-#include "grid/GridLayout.h"
 #include "model/SurveyObject.h"
 #include "outline/NodeKinds.h"
 #include "ui/report/ReportDlg.h"
@@ -16,6 +15,7 @@
 #include "ui/table/TableBox.h"
 #include "ui/window/CombiView.h"
 #include "FrameFixture.h"
+#include "TableTyping.h"
 
 namespace {
 
@@ -27,22 +27,8 @@ class KeyboardNetworkTest : public FrameFixture {
 protected:
     CTableBox& Box() { return *m_Frame.Content()->TableBox(); }
     CSurveyObject& Object() { return m_Frame.Document().GetObject(); }
-    void Click(int row, int column, int sub = -1) {
-        const CGridRect rect = GetCellRect(*Box().GetSheet(), Box().Controller().GetScroll(), row, column, sub);
-        ASSERT_GT(rect.m_nWidth, 0);
-        QTest::mouseClick(Box().viewport(), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(rect.m_nX + rect.m_nWidth / 2, rect.m_nY + rect.m_nHeight / 2));
-    }
-    // One key event per character, as any keyboard layout sends them.
-    void Type(const QString& text) {
-        for (const QChar ch : text) QTest::sendKeyEvent(QTest::Click, &Box(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-    void TypeInto(int row, int column, int sub, const QString& text) {
-        Click(row, column, sub);
-        QTest::keyClick(&Box(), Qt::Key_End);
-        QTest::keyClick(&Box(), Qt::Key_Home, Qt::ShiftModifier);
-        Type(text);
-    }
+    void Click(int row, int column, int sub = -1) { ClickCell(Box(), row, column, sub); }
+    void TypeInto(int row, int column, int sub, const QString& text) { TypeIntoCell(Box(), row, column, sub, text); }
     void TypeAngle(int row, int column, int sub, std::initializer_list<const char*> fields) {
         Click(row, column, sub);
         QTest::keyClick(&Box(), Qt::Key_Home);

@@ -3,15 +3,18 @@
 // table share: two control points typed into columns whose drop-down lists offer the names of
 // the control catalogue ("Пункт не найден!" refuses any other name), and the draw flag. The
 // bases table also shows the direction and the length of the base, which follow from its two
-// points and so cannot be typed.
+// points and so cannot be typed. A name typed on the other keyboard layout ("А2" for "A2") is
+// offered the point meant; a user who declines it is told "Пункт не найден!".
 
 #include <string>
 #include <vector>
 
 #include "grid/columns/TextColumns.h"
+#include "model/references/LookAlikePoints.h"
 #include "model/SurveyObject.h"
 #include "project/SideGeometry.h"
 #include "tables/RecordListTable.h"
+#include "tables/references/TypedPointNames.h"
 
 inline constexpr const char* kPointNotFound = "Пункт не найден!";
 
@@ -33,7 +36,9 @@ public:
     bool ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) override {
         if (cell.m_nColumn != kColFirst && cell.m_nColumn != kColSecond) return true;
         if (text.empty() && cell.m_nColumn == kColSecond && m_Columns.m_bSecondMayBeEmpty) return true;
-        if (this->GetContext().m_Object.m_Points.Find(text)) return true;
+        // A name typed on the other layout is offered the point meant when it is taken.
+        const CPointCatalog& control = this->GetContext().m_Object.m_Points;
+        if (control.Find(text) || FindLookAlikePoint(control, text)) return true;
         message = kPointNotFound;
         return false;
     }
@@ -79,14 +84,19 @@ protected:
     }
 
     bool TakeCell(T& record, int row, int column, int sub) override {
-        if (column == kColFirst)
-            record.m_strName = this->GetText(row, column, sub);
-        else if (column == kColSecond)
-            record.m_strSecond = this->GetText(row, column, sub);
-        else if (column == DrawColumn())
+        if (column == kColFirst || column == kColSecond) {
+            const std::string name = TakeTypedPointName(*this, {row, column, sub}, EPointCatalog::Control);
+            // The user did not take the point meant: the typed name stays unknown.
+            if (!name.empty() && !this->GetContext().m_Object.m_Points.Find(name)) {
+                this->ShowError(kPointNotFound);
+                return false;
+            }
+            (column == kColFirst ? record.m_strName : record.m_strSecond) = name;
+        } else if (column == DrawColumn()) {
             record.m_bDraw = this->GetCheck(row, column, sub) ? 1 : 0;
-        else
+        } else {
             return false;
+        }
         Compute(record);
         return true;
     }
