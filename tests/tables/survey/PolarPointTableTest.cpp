@@ -12,7 +12,7 @@
 
 namespace {
 
-enum { kName = 0, kTarget = 1, kRange = 2, kDistance = 4, kHorizontal = 5, kCoordinates = 9, kCode = 11 };
+enum { kName = 0, kTarget = 1, kRange = 2, kMeasured = 3, kDistance = 4, kHorizontal = 5, kCoordinates = 9, kCode = 11 };
 
 class PolarPointTableTest : public TableTest {
 protected:
@@ -115,6 +115,19 @@ TEST_F(PolarPointTableTest, AnEditAfterSortingRecomputesItsReading) {
     EXPECT_EQ(table->DeleteSelectedRows(), 1);
     ASSERT_EQ(Station().m_Readings.size(), 1u);
     EXPECT_EQ(Station().m_Readings[0].m_strName, "P17");
+}
+
+TEST_F(PolarPointTableTest, MeasuredDistancesAreNeverNegative) {
+    auto table = OpenPoints();
+    for (int column : {kRange, kMeasured, kDistance}) {
+        m_Prompt.m_Entries.clear();
+        EXPECT_FALSE(table->CommitText({0, column, -1}, "-20")) << column;
+        ASSERT_EQ(m_Prompt.m_Entries.size(), 1u) << column;
+        EXPECT_EQ(m_Prompt.m_Entries[0].m_strText, "Значение должно быть в пределах от 0.000000 до 1000000.000000");
+    }
+    EXPECT_EQ(Station().m_Readings[0].m_dS, 20.0);
+    ASSERT_TRUE(table->CommitText({0, kDistance, -1}, "25"));
+    EXPECT_EQ(Station().m_Readings[0].m_dS, 25.0);
 }
 
 TEST_F(PolarPointTableTest, ExportWritesTheSelectedPointsIntoTheCatalogue) {
