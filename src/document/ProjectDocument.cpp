@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/text/Format.h"
+#include "core/text/StorableText.h"
 #include "core/Prompt.h"
 #include "io/legacy/LegacyArchive.h"
 #include "io/ProjectOpen.h"
@@ -114,9 +115,16 @@ CObjectCharacteristics CProjectDocument::GetCharacteristics() const {
             BuildStatisticsText(*m_pObject)};
 }
 
-void CProjectDocument::ApplyCharacteristics(const std::string& name, const std::string& description) {
+bool CProjectDocument::ApplyCharacteristics(const std::string& name, const std::string& description) {
+    std::string refusal = StorableLineRefusal(name);
+    if (refusal.empty()) refusal = StorableTextRefusal(description);
+    if (!refusal.empty()) {
+        m_Prompt.Inform(refusal, kProgramCaption, EPromptIcon::Error);
+        return false;
+    }
     if (name != m_pObject->m_strName || description != m_pObject->m_strDescription) m_bModified = true;
     m_pObject->m_strName = name;
     m_pObject->m_strDescription = description;
     m_strTitle = name;
+    return true;
 }

@@ -68,8 +68,10 @@ public:
 
     CObjectCharacteristics GetCharacteristics() const;
     // "Да" in the characteristics dialog: name and description taken, the title becomes the
-    // name; the project counts as modified when either changed.
-    void ApplyCharacteristics(const std::string& name, const std::string& description);
+    // name; the project counts as modified when either changed. A name or description that the
+    // project file cannot carry as it is (see StorableText.h; the name, a line of its own, may
+    // hold quotes) is refused with its message and nothing changes (false).
+    bool ApplyCharacteristics(const std::string& name, const std::string& description);
 
     CSurveyObject& GetObject() { return *m_pObject; }
     const CSurveyObject& GetObject() const { return *m_pObject; }

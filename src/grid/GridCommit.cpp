@@ -3,13 +3,15 @@
 
 #include <algorithm>
 
+#include "core/text/NameText.h"
+#include "core/text/StorableText.h"
 #include "grid/columns/CellText.h"
 #include "grid/GridSheet.h"
 
 bool CGridSheet::CommitText(const CGridCell& cell, std::string_view text, bool showErrors) {
     CGridColumn* column = GetColumn(cell.m_nColumn, cell.m_nSub);
     if (!column || !IsRow(cell.m_nRow)) return false;
-    std::string typed(text);
+    std::string typed(IsTextColumnKind(column->GetKind()) ? TrimBlanks(text) : text);
     if (column->Options().m_bDecimalComma) std::replace(typed.begin(), typed.end(), ',', '.');
     CCellValue value;
     std::string message;
@@ -29,7 +31,14 @@ bool CGridSheet::CommitValue(const CGridCell& cell, const CCellValue& value, boo
     if (message.empty() && column->Options().m_bUnique && column->IsDuplicate(rowId, value, m_Positions)) {
         message = kNotUniqueMessage;
     }
-    const bool accepted = message.empty() && ValidateCell(cell, column->FormatValue(value), message);
+    const std::string text = column->FormatValue(value);
+    bool accepted = message.empty() && ValidateCell(cell, text, message);
+    // The model's own word on a name comes first; any text must then be one the project file
+    // carries as it is, or it would be refused at saving or come back changed.
+    if (accepted && IsTextColumnKind(column->GetKind())) {
+        message = StorableTextRefusal(text);
+        accepted = message.empty();
+    }
     if (!accepted) {
         if (showErrors) ShowError(message);
         return false;

@@ -134,14 +134,16 @@ public:
     bool IsCellEditable(const CGridCell& cell) const;
 
     // ---- User edits (each store is marked modified and reported to OnChange) ---------------
-    // Commits a typed text: "," becomes "." with the decimal-comma option; then the column's
-    // reading, range and unique checks and ValidateCell; a refusal shows its message (when
+    // Commits a typed text: "," becomes "." with the decimal-comma option, and a text cell
+    // takes the text without blanks at its ends ("A1 " is A1); then the column's reading,
+    // range and unique checks, ValidateCell, and for text cells the check that the project
+    // file can carry the text as it is (StorableTextRefusal); a refusal shows its message (when
     // showErrors and not silent) and returns false with nothing stored. The value is stored
     // and reported; a model refusing it in OnChange gets the old value back (false). With
     // assign-to-selection the stored value then goes into every other selected row that is
     // not read-only, each reported on its own.
     bool CommitText(const CGridCell& cell, std::string_view text, bool showErrors = true);
-    // The same for a value already read (the angle fields of the editor).
+    // The same for a value already read (the angle fields of the editor, a text chosen in a list).
     bool CommitValue(const CGridCell& cell, const CCellValue& value, bool showErrors = true);
     // Toggles a check cell: with assign-to-selection every selected row that is not
     // read-only takes the opposite of this row's value; otherwise this row alone. False when

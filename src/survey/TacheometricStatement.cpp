@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/angles/PrintedAngle.h"
 #include "core/text/Format.h"
 #include "model/settings/ObjectSettings.h"
 #include "model/records/SurveyRecords.h"
@@ -28,26 +29,37 @@ constexpr double kMinutesPerSecond = 0.016666666666666666;
 
 bool SecondsForm(const CObjectSettings& settings) { return settings.m_nAngleFormat == 1; }
 
+// The printed components of an angle whose last one (seconds, or decimal minutes) takes the
+// given decimals.
+CPrintedAngle Printed(const CAngleValue& angle, bool seconds, int decimals) {
+    if (seconds) return PrintedDms(angle.m_nDegrees, angle.m_nMinutes, angle.m_dSeconds, decimals);
+    return PrintedDm(angle.m_nDegrees, angle.m_nMinutes + angle.m_dSeconds * kMinutesPerSecond, decimals);
+}
+
 // The whole angle by Fa: degrees and decimal minutes, or degrees, minutes and seconds.
-std::string AngleText(const std::string& fa, const CAngleValue& angle, bool seconds) {
-    if (seconds) return Format(fa, angle.m_nDegrees, angle.m_nMinutes, angle.m_dSeconds);
-    return Format(fa, angle.m_nDegrees, angle.m_nMinutes + angle.m_dSeconds * kMinutesPerSecond);
+std::string AngleText(const std::string& fa, const CAngleValue& angle, bool seconds, int decimals) {
+    const CPrintedAngle printed = Printed(angle, seconds, decimals);
+    if (seconds) return Format(fa, printed.m_nDegrees, printed.m_nMinutes, printed.m_dLast);
+    return Format(fa, printed.m_nDegrees, printed.m_dLast);
 }
 
 // The arguments of one angle column of a row (degrees, then P's values); blanks for an angle
-// that does not exist, so that no believable direction or circle reading is shown.
-void AddAngleArgs(std::vector<CFormatArg>& args, const CAngleValue& stored, bool seconds) {
+// that does not exist, so that no believable direction or circle reading is shown. Whole
+// seconds are cut, never rounded; decimal minutes are rounded to the decimals.
+void AddAngleArgs(std::vector<CFormatArg>& args, const CAngleValue& stored, bool seconds, int decimals) {
     const CAngleValue angle(stored);
     if (!angle.IsDefined()) {
         args.insert(args.end(), seconds ? 3 : 2, CFormatArg(kBlankValue));
         return;
     }
-    args.emplace_back(angle.m_nDegrees);
     if (seconds) {
+        args.emplace_back(angle.m_nDegrees);
         args.emplace_back(static_cast<int>(angle.m_nMinutes));
         args.emplace_back(static_cast<int>(angle.m_dSeconds));
     } else {
-        args.emplace_back(angle.m_nMinutes + angle.m_dSeconds * kMinutesPerSecond);
+        const CPrintedAngle printed = Printed(angle, false, decimals);
+        args.emplace_back(printed.m_nDegrees);
+        args.emplace_back(printed.m_dLast);
     }
 }
 
@@ -88,17 +100,14 @@ void WriteStatement(CPolarStation& station, const CObjectSettings& settings, CRe
     if (ComputeLimbZero(station, &deviation, &index) == 0) {
         CAngleValue zero;
         zero.SetRadians(station.m_dLimbZero);
-        report.AddText(Format(" Дирекционный угол нулевого отсчета теодолита - %s", AngleText(fa, zero, seconds)));
+        report.AddText(Format(" Дирекционный угол нулевого отсчета теодолита - %s",
+                              AngleText(fa, zero, seconds, angleDecimals)));
         if (index != -1) {
             CAngleValue error;
             error.SetRadians(deviation);
-            const std::string line = Format(" Максимальная ошибка ориентирования - %s - на пункт - %%s.", fa);
             const std::string& name = station.m_Orientations[static_cast<size_t>(index)].m_strName;
-            if (seconds)
-                report.AddText(Format(line, error.m_nDegrees, error.m_nMinutes, error.m_dSeconds, name));
-            else
-                report.AddText(Format(line, error.m_nDegrees,
-                                      error.m_nMinutes + error.m_dSeconds * kMinutesPerSecond, name));
+            report.AddText(Format(" Максимальная ошибка ориентирования - %s - на пункт - %s.",
+                                  AngleText(fa, error, seconds, angleDecimals), name));
         }
     }
 
@@ -117,12 +126,12 @@ void WriteStatement(CPolarStation& station, const CObjectSettings& settings, CRe
     for (const CPolarReading& reading : station.m_Readings) {
         std::vector<CFormatArg> args;
         args.emplace_back(reading.m_strName);
-        AddAngleArgs(args, reading.m_angR, seconds);
+        AddAngleArgs(args, reading.m_angR, seconds, angleDecimals);
         args.push_back(NumberArg(IsDistanceFormat(reading.m_nFormat) ? reading.m_dD : reading.m_dL));
         args.push_back(NumberArg(reading.m_dV));
-        AddAngleArgs(args, reading.m_angB, seconds);
+        AddAngleArgs(args, reading.m_angB, seconds, angleDecimals);
         args.push_back(NumberArg(reading.m_dDH));
-        AddAngleArgs(args, reading.m_angA, seconds);
+        AddAngleArgs(args, reading.m_angA, seconds, angleDecimals);
         for (double value : {reading.m_dS, reading.m_dX, reading.m_dY, reading.m_dH}) args.push_back(NumberArg(value));
         report.AddText(FormatArgs(row, args));
     }

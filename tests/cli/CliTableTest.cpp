@@ -82,3 +82,38 @@ TEST_F(CliTest, TableOffersThePointMeantForALookAlikeNameAndTellsOfANewPoint) {
     EXPECT_EQ(no.m_strErr, "TAV: Пункта «А1» нет в каталоге. Взять «A1»?\nНовый пункт «А1» добавлен в каталог\n");
     EXPECT_EQ(no.m_strOut.substr(no.m_strOut.find('\n') + 1, 4), "А1\t");
 }
+
+TEST_F(CliTest, TableRefusesTypedValuesThatMeanNothingAndKeepsTheCell) {
+    const char* kStation = "0x0001018F";
+    const char* kPlanTasks = "0x76";
+    const struct {
+        const char* m_szNode;
+        const char* m_szEdit;
+        const char* m_szMessage;
+    } cases[] = {
+        {kStation, "1:Расстояние/L (м)=abc", "Значение должно быть числом"},
+        {kStation, "1:Расстояние/L (м)=50O0", "Значение должно быть числом"},
+        {kStation, "1:Расстояние/L (м)=-5", "Значение должно быть в пределах от 0.000000 до 1000000.000000"},
+        {kStation, "1:Направление/Угол=400", "Градусы должны быть меньше 360"},
+        {kStation, "1:Направление/Угол=10 75 80", "Минуты должны быть меньше 60"},
+        {kStation, "1:Направление/Угол=34O 24 42.5", "Значение должно быть числом"},
+        {kStation, "1:Угол наклона=-2147483648", "Градусы должны быть меньше 360"},
+        {kPlanTasks, "1:Описание задачи=Сеть ✓",
+         "Текст «Сеть ✓» нельзя сохранить: в кодировке Windows-1251 нет символа «✓»."},
+        {kPlanTasks, "1:Описание задачи=Сеть \"Юг\"",
+         "Текст не может содержать двойную кавычку, обратный апостроф или перевод строки."},
+    };
+    for (const auto& c : cases) {
+        const std::string unchanged = Run({"table", kSmall, "--node", c.m_szNode}).m_strOut;
+        CRun run = Run({"table", kSmall, "--node", c.m_szNode, "--edit", c.m_szEdit});
+        EXPECT_EQ(run.m_nExit, 1) << c.m_szEdit;
+        EXPECT_EQ(run.m_strErr, std::string("TAV: ") + c.m_szMessage + "\n") << c.m_szEdit;
+        EXPECT_EQ(run.m_strOut, unchanged) << c.m_szEdit;
+    }
+}
+
+TEST_F(CliTest, TableShowsAnAngleThatRoundsToSixtyCarried) {
+    CRun run = Run({"table", kSmall, "--node", "0x0001018F", "--edit", "1:Направление/Угол=10 59 59.96"});
+    ASSERT_EQ(run.m_nExit, 0) << run.m_strErr;
+    EXPECT_NE(run.m_strOut.find("\nБ2\t11°00.0'\t"), std::string::npos) << run.m_strOut;
+}

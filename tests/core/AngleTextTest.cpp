@@ -70,7 +70,9 @@ TEST(FormatAngleCompact, Table) {
         {0, 0, 4.25, "04.25\""},
         {12, 0, 0, "12d00.00\""},
         {0, 30, 0, "30'00.00\""},
-        {359, 59, 59.996, "359d59'60.00\""},
+        {12, 5, 59.996, "12d6'00.00\""},  // seconds that would print as 60.00 carry
+        {10, 59, 59.999, "11d00.00\""},
+        {359, 59, 59.996, "00.00\""},    // a full turn is the direction 0
         {1, 1, 12.346, "1d1'12.35\""},
     };
     for (const CCompactCase& c : cases) {

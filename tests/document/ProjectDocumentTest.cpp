@@ -226,6 +226,29 @@ TEST_F(ProjectDocumentTest, AcceptedCharacteristicsRenameTheObjectAndTheTitle) {
     EXPECT_TRUE(m_Doc.IsModified());
 }
 
+TEST_F(ProjectDocumentTest, CharacteristicsTheProjectFileCannotCarryAreRefused) {
+    ASSERT_TRUE(m_Doc.OnOpenDocument(WriteFile("small.tvb", kSmallProject)));
+    const struct {
+        const char* m_szName;
+        const char* m_szDescription;
+        const char* m_szMessage;
+    } cases[] = {
+        {"Квартал ✓", "", "Текст «Квартал ✓» нельзя сохранить: в кодировке Windows-1251 нет символа «✓»."},
+        {"Квартал", "Съемка \"Север\"",
+         "Текст не может содержать двойную кавычку, обратный апостроф или перевод строки."},
+    };
+    for (const auto& c : cases) {
+        m_Prompt.m_Entries.clear();
+        EXPECT_FALSE(m_Doc.ApplyCharacteristics(c.m_szName, c.m_szDescription)) << c.m_szName;
+        ASSERT_EQ(m_Prompt.m_Entries.size(), 1u);
+        EXPECT_EQ(m_Prompt.m_Entries[0].m_strText, c.m_szMessage);
+        EXPECT_EQ(m_Doc.GetTitle(), "small.tvb");
+        EXPECT_FALSE(m_Doc.IsModified());
+    }
+    EXPECT_TRUE(m_Doc.ApplyCharacteristics("Квартал \"Север\"", "Съемка 'Север'"));  // the name is a line of its own
+    EXPECT_EQ(m_Doc.GetObject().m_strDescription, "Съемка 'Север'");
+}
+
 // Reading a task of 257 stations leaves two out; the file itself must then stay as it is.
 TEST_F(ProjectDocumentTest, AFileWhoseReadingLeftRecordsOutIsNotSavedOver) {
     std::string text = "TVB V5.0\r\nБольшая сеть\r\n<GG Сеть\r\n";

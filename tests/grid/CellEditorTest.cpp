@@ -129,6 +129,53 @@ TEST(CellEditor, FieldsLeftAsShownKeepTheirUnroundedValue) {
     }
 }
 
+TEST(CellEditor, AngleFieldsRefuseWhatIsNoAngleWithItsReason) {
+    const double value = (342 + 24 / 60.0 + 42.5 / 3600.0) * angle::kRadPerDegree;
+    const struct {
+        int m_nField;
+        const char* m_szText;
+        const char* m_szMessage;
+    } cases[] = {
+        {0, "abc", "Значение должно быть числом"},  // never 0°24'42.5"
+        {0, "34O", "Значение должно быть числом"},
+        {0, "400", "Градусы должны быть меньше 360"},
+        {0, "2147483648", "Градусы должны быть меньше 360"},
+        {0, "-1e300", "Градусы должны быть меньше 360"},
+        {1, "75", "Минуты должны быть меньше 60"},
+        {1, "-5", "Минуты не могут быть отрицательными"},
+        {2, "80", "Секунды должны быть меньше 60"},
+        {2, "4x", "Значение должно быть числом"},
+    };
+    for (const auto& c : cases) {
+        CCellEditor editor;
+        editor.OpenFields({0, 2, 0}, value, 1);
+        editor.SelectField(c.m_nField);
+        editor.HandleText(c.m_szText);
+        CCellValue read;
+        std::string message;
+        EXPECT_FALSE(editor.ReadFields(read, message)) << c.m_szText;
+        EXPECT_EQ(message, c.m_szMessage) << c.m_szText;
+    }
+}
+
+TEST(CellEditor, FieldsShowACarriedAngleAndGiveItBackExactly) {
+    const double value = (10 + 59 / 60.0 + 59.96 / 3600.0) * angle::kRadPerDegree;
+    CCellEditor editor;
+    editor.OpenFields({0, 2, 0}, value, 1);
+    EXPECT_EQ(editor.GetFieldEdit(0).GetText(), "11");
+    EXPECT_EQ(editor.GetFieldEdit(1).GetText(), "0");
+    EXPECT_EQ(editor.GetFieldEdit(2).GetText(), "0.0");  // never 10 59 60.0
+    EXPECT_TRUE(editor.HandleText("12"));
+    CCellValue read;
+    std::string message;
+    ASSERT_TRUE(editor.ReadFields(read, message));
+    EXPECT_NEAR(std::get<double>(read), value + angle::kRadPerDegree, 1e-15);
+
+    editor.OpenFields({0, 2, 0}, value, 1, false);
+    EXPECT_EQ(editor.GetFieldEdit(0).GetText(), "11");
+    EXPECT_EQ(editor.GetFieldEdit(1).GetText(), "0.0");  // 59.9993' never shown as 60.0'
+}
+
 TEST(CellEditor, EmptyAngleCellsAndLists) {
     CCellEditor editor;
     editor.OpenFields({0, 1, -1}, CCellValue(), 1);

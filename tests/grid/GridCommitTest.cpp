@@ -48,6 +48,11 @@ TEST_F(GridCommitTest, RefusalsShowTheirMessageAndStoreNothing) {
         {{1, 1, -1}, "1e999", "Значение должно быть конечным числом"},
         {{1, 0, -1}, " P2 ", "Значение не уникально"},
         {{1, 4, -1}, "9999999999", "Значение должно быть в пределах от -2147483648.000000 до 2147483647.000000"},
+        {{1, 1, -1}, "abc", "Значение должно быть числом"},
+        {{1, 1, -1}, "50O0", "Значение должно быть числом"},
+        {{1, 4, -1}, "7 7", "Значение должно быть числом"},
+        {{1, 2, -1}, "Ст \"5\"", "Текст не может содержать двойную кавычку, обратный апостроф или перевод строки."},
+        {{1, 0, -1}, "P✓", "Текст «P✓» нельзя сохранить: в кодировке Windows-1251 нет символа «✓»."},
     };
     for (const auto& c : cases) {
         m_Prompt.m_Entries.clear();
@@ -79,8 +84,12 @@ TEST_F(GridCommitTest, AStoredValueIsMarkedModifiedAndReported) {
     EXPECT_TRUE(m_Sheet.CommitText({2, 0, -1}, "P9"));      // its own value is no duplicate
     EXPECT_TRUE(m_Sheet.CommitText({2, 2, -1}, "a,b"));     // texts keep their commas
     EXPECT_EQ(m_Sheet.GetText(2, 2), "a,b");
+    EXPECT_TRUE(m_Sheet.CommitText({2, 2, -1}, "\tA1 "));  // every typed text, not only unique ones
+    EXPECT_EQ(m_Sheet.GetText(2, 2), "A1");
+    EXPECT_TRUE(m_Sheet.CommitText({2, 1, -1}, " 12,5 "));  // blanks around a number are fine
     EXPECT_EQ(m_Sheet.m_Changes, (std::vector<CChange>{{kChanged, 2, 1, -1}, {kChanged, 2, 0, -1},
-                                                        {kChanged, 2, 0, -1}, {kChanged, 2, 2, -1}}));
+                                                        {kChanged, 2, 0, -1}, {kChanged, 2, 2, -1},
+                                                        {kChanged, 2, 2, -1}, {kChanged, 2, 1, -1}}));
 }
 
 TEST_F(GridCommitTest, AssignToSelectionReachesEverySelectedRowExceptReadOnlyOnes) {

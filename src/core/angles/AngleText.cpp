@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/angles/PrintedAngle.h"
 #include "core/text/Format.h"
 
 namespace {
@@ -46,6 +47,12 @@ int32_t ClampToInt32(double value) {
 }  // namespace
 
 double ReadNumberField(std::string_view text) {
+    size_t length = 0;
+    return ReadNumberField(text, length);
+}
+
+double ReadNumberField(std::string_view text, size_t& length) {
+    length = 0;
     size_t pos = SkipBlanks(text, 0);
     bool negative = false;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
@@ -75,6 +82,7 @@ double ReadNumberField(std::string_view text) {
             end = expEnd;
         }
     }
+    length = end;
     // from_chars reads the unsigned prefix exactly as delimited above: no locale, no "inf",
     // "nan" or hexadecimal forms can slip in.
     double value = 0.0;
@@ -156,10 +164,12 @@ CAngleValue ParseAngle(std::string_view text) {
 }
 
 std::string FormatAngleCompact(const CAngleValue& angle) {
+    constexpr int kCompactDecimals = 2;
+    const CPrintedAngle printed = PrintedAngle(angle, kCompactDecimals, true);
     std::string text;
-    if (angle.m_nDegrees != 0) text += Format("%dd", angle.m_nDegrees);
-    if (angle.m_nMinutes != 0) text += Format("%d'", angle.m_nMinutes);
-    text += Format("%05.2lf\"", angle.m_dSeconds);
+    if (printed.m_nDegrees != 0) text += Format("%dd", printed.m_nDegrees);
+    if (printed.m_nMinutes != 0) text += Format("%d'", printed.m_nMinutes);
+    text += Format("%05.2lf\"", printed.m_dLast);
     return text;
 }
 

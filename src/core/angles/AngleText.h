@@ -14,7 +14,8 @@
 // angle negative). "" and "#" give 0. Never fails: unreadable pieces read as 0.
 CAngleValue ParseAngle(std::string_view text);
 
-// "12d5'07.30\"": degrees when not 0, minutes when not 0, always the seconds as %05.2lf.
+// "12d5'07.30\"": degrees when not 0, minutes when not 0, always the seconds as %05.2lf
+// (seconds that would print as 60.00 are carried: 12d5'59.999" is 12d6'00.00").
 std::string FormatAngleCompact(const CAngleValue& angle);
 
 // "%.3lf" for decimals = 3.
@@ -34,6 +35,9 @@ CAngleFormatSpec FormatAngleSpec(int angleDecimals);
 // digits, exponent) taken, the rest ignored; no such prefix gives 0. Locale-independent, and
 // exact: the text written by FormatShortest reads back to the same double.
 double ReadNumberField(std::string_view text);
+// The same, and length: how many characters of the text (leading blanks included) the number
+// took; 0 when there is no number.
+double ReadNumberField(std::string_view text, size_t& length);
 // Leading blanks skipped, optional sign, the leading decimal digits; no digits gives 0.
 // Values beyond the 32-bit range are clamped.
 int32_t ReadIntegerField(std::string_view text);

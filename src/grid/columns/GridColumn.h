@@ -28,6 +28,11 @@ enum EGridColumnKind {
     kColumnPointCode = 13,
 };
 
+// The kinds whose cells hold free text (typed names, descriptions, codes and notes).
+inline bool IsTextColumnKind(int kind) {
+    return kind == kColumnText || kind == kColumnSelectText || kind == kColumnCoded;
+}
+
 // Numbers and angles, which line up at the right of their cells.
 inline bool IsNumericColumnKind(int kind) {
     return kind == kColumnInteger || kind == kColumnReal || kind == kColumnAngle;

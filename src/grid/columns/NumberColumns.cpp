@@ -21,19 +21,13 @@ bool ToNumber(const CCellValue& value, double& number) {
     return true;
 }
 
-// A typed number: blanks give an empty value, a number that is not finite is refused.
+// A typed number: blanks give an empty value; a text that is not a number as a whole, or a
+// number that is not finite, is refused.
 bool ReadTypedNumber(std::string_view text, CCellValue& value, double& number, std::string& message) {
-    switch (ReadNumberInput(text, number)) {
-    case ENumberInput::Empty:
-        value = std::monostate{};
-        return true;
-    case ENumberInput::NotFinite:
-        message = kNotFiniteMessage;
-        return false;
-    case ENumberInput::Number:
-        break;
-    }
-    value = number;
+    const ENumberInput result = ReadNumberInput(text, number);
+    message = NumberInputMessage(result);
+    if (!message.empty()) return false;
+    value = result == ENumberInput::Empty ? CCellValue() : CCellValue(number);
     return true;
 }
 
@@ -118,15 +112,10 @@ std::string CAngleColumn::FormatValue(const CCellValue& value) const {
 }
 
 bool CAngleColumn::ParseInput(std::string_view text, CCellValue& value, std::string& message) const {
-    if (TrimBlanks(text).empty()) {
-        value = std::monostate{};
-        return true;
-    }
     double radians = 0.0;
-    if (!ParseAngleInput(text, radians)) {
-        message = kNotFiniteMessage;
-        return false;
-    }
-    value = radians;
+    bool empty = false;
+    message = ReadAngleText(text, radians, empty);
+    if (!message.empty()) return false;
+    value = empty ? CCellValue() : CCellValue(radians);
     return true;
 }

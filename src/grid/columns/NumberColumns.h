@@ -25,8 +25,8 @@ public:
     CIntegerColumn(std::string header, int tag, int width, const CGridSettings* settings);
 
     std::string FormatValue(const CCellValue& value) const override;
-    // The integer field rule ("12.7" is 12); a number beyond 32 bits is refused with the range
-    // message of the 32-bit limits.
+    // A number as a whole (see ReadNumberInput), taken by the integer field rule ("12.7" is
+    // 12); a number beyond 32 bits is refused with the range message of the 32-bit limits.
     bool ParseInput(std::string_view text, CCellValue& value, std::string& message) const override;
 
 protected:
@@ -55,6 +55,6 @@ class CAngleColumn : public CDoubleColumn {
 public:
     CAngleColumn(std::string header, int tag, int width, const CGridSettings* settings);
     std::string FormatValue(const CCellValue& value) const override;
-    // The cell text or "d,m,s" (see ParseAngleInput).
+    // The cell text, "d m s" or "d,m,s", read by ReadAngleText: refused unless it means an angle.
     bool ParseInput(std::string_view text, CCellValue& value, std::string& message) const override;
 };

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/text/NameText.h"
 #include "core/text/Utf8.h"
 #include "grid/columns/CellText.h"
 
@@ -128,14 +127,15 @@ void CCellEditor::OpenFields(const CGridCell& cell, const CCellValue& value, int
     for (std::string& text : m_InitialFields) text.clear();
     std::fill(std::begin(m_InitialNumbers), std::end(m_InitialNumbers), 0.0);
     if (const double* radians = std::get_if<double>(&value)) {
-        CAngleParts parts = SplitAngle(*radians);
-        if (!seconds) parts = CarryDecimalMinutes(parts, decimals);
-        m_InitialNumbers[0] = parts.m_nDegrees;
-        m_InitialNumbers[1] = seconds ? parts.m_nMinutes : DecimalMinutes(parts);
-        m_InitialNumbers[2] = seconds ? parts.m_dSeconds : 0.0;
-        m_InitialFields[0] = (parts.m_bNegative ? "-" : "") + std::to_string(parts.m_nDegrees);
-        m_InitialFields[1] = seconds ? std::to_string(parts.m_nMinutes) : FormatAngleField(m_InitialNumbers[1], decimals);
-        if (seconds) m_InitialFields[2] = FormatAngleField(parts.m_dSeconds, decimals);
+        const CShownAngle shown = ShowAngle(*radians, decimals, seconds);
+        const CPrintedAngle& printed = shown.m_Printed;
+        m_InitialNumbers[0] = static_cast<double>(printed.m_nDegrees);
+        m_InitialNumbers[1] = seconds ? static_cast<double>(printed.m_nMinutes) : shown.m_dExactLast;
+        m_InitialNumbers[2] = seconds ? shown.m_dExactLast : 0.0;
+        m_InitialFields[0] = (shown.m_bNegative ? "-" : "") + std::to_string(printed.m_nDegrees);
+        m_InitialFields[1] =
+            seconds ? std::to_string(printed.m_nMinutes) : FormatAngleField(printed.m_dLast, decimals);
+        if (seconds) m_InitialFields[2] = FormatAngleField(printed.m_dLast, decimals);
     }
     for (int field = 0; field < kFieldCount; ++field) {
         m_Fields[field].SetText(m_InitialFields[field]);
@@ -178,28 +178,24 @@ bool CCellEditor::ReadFields(CCellValue& value, std::string& message) const {
     for (int field = 0; field < kFieldCount; ++field) {
         std::string text = m_Fields[field].GetText();
         std::replace(text.begin(), text.end(), ',', '.');
-        switch (ReadNumberInput(text, numbers[field])) {
-        case ENumberInput::NotFinite:
-            message = kNotFiniteMessage;
-            return false;
-        case ENumberInput::Number:
-            allEmpty = false;
-            // A field left as it was shown keeps the value it was rounded from, so changing
-            // the degrees does not round the seconds away.
-            if (m_Fields[field].GetText() == m_InitialFields[field]) numbers[field] = m_InitialNumbers[field];
-            break;
-        case ENumberInput::Empty:
-            break;
-        }
+        bool empty = false;
+        message = ReadAngleField(static_cast<EAngleField>(field), text, numbers[field], empty);
+        if (!message.empty()) return false;
+        if (empty) continue;
+        allEmpty = false;
+        // A field left as it was shown keeps the value it was rounded from, so changing the
+        // degrees does not round the seconds away.
+        if (m_Fields[field].GetText() == m_InitialFields[field]) numbers[field] = m_InitialNumbers[field];
     }
     if (allEmpty) {
         value = std::monostate{};
         return true;
     }
-    const std::string degreesText = m_Fields[0].GetText();
-    const std::string_view degrees = TrimBlanks(degreesText);
-    const bool negative = !degrees.empty() && degrees.front() == '-';
-    value = JoinAngle(negative, numbers[0], numbers[1], numbers[2]);
+    double radians = 0.0;
+    const bool negative = IsNegativeDegreesText(m_Fields[0].GetText());
+    message = JoinAngleFields(negative, numbers[0], numbers[1], numbers[2], radians);
+    if (!message.empty()) return false;
+    value = radians;
     return true;
 }
 

@@ -82,7 +82,8 @@ public:
     const CTextEdit& GetFieldEdit(int field) const { return m_Fields[field]; }
     // The value of the fields: all empty give an empty value, else (degrees + minutes/60 +
     // seconds/3600) * pi/180, negative when the degrees begin with "-"; "," counts as ".".
-    // False, with a message, when a field is not a finite number.
+    // False, with the message of its reason, when a field is not a number as a whole or is
+    // outside its meaning (ReadAngleField), or the whole is a full turn or more.
     bool ReadFields(CCellValue& value, std::string& message) const;
     // List mode.
     const std::vector<std::string>& GetListItems() const { return m_ListItems; }

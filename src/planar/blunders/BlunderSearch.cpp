@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/angles/AngleText.h"
+#include "core/angles/PrintedAngle.h"
 #include "core/text/Format.h"
 #include "core/Progress.h"
 #include "core/Prompt.h"
@@ -38,7 +39,11 @@ std::string MinutesPart(int64_t minutes, double seconds, const CObjectSettings& 
     return Format("%d,", minutes) + Format(a, seconds);
 }
 
+// A last component that would print as 60 is carried (CPrintedAngle).
 std::string AngleText(const CAngleValue& angle, const CObjectSettings& settings) {
+    const CPrintedAngle printed = PrintedAngle(angle, settings.m_nAngleDecimals, settings.m_nAngleFormat != 0);
+    if (printed.m_bCarried)
+        return Format(", ^(%d,", printed.m_nDegrees) + MinutesPart(printed.m_nMinutes, 0.0, settings);
     return Format(", ^(%d,", angle.m_nDegrees) + MinutesPart(angle.m_nMinutes, angle.m_dSeconds, settings);
 }
 

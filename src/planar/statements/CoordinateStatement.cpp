@@ -18,14 +18,14 @@ constexpr const char* kCoordinateHeader =
 // line feed and "|" + 38 blanks, so the next side continues that line under the point's columns
 // and the last one leaves a spacer line behind.
 std::string PointBlock(const CPlanNetwork& network, bool initial, const std::string& pointFormat,
-                       const std::string& sideFormat, bool seconds) {
+                       const std::string& sideFormat, bool seconds, int angleDecimals) {
     std::string block = StatementRule(kCoordinateRuleWidth);
     for (const CNetPoint* point : network.Points()) {
         if (point->IsInitial() != initial || point->m_Sides.empty()) continue;
         block += Format(pointFormat, point->m_strName, point->m_dX, point->m_dY);
         for (const CNetSide* side : point->m_Sides) {
             const CNetPoint* other = side->Other(point);
-            const CStatementAngle angle = StatementAngle(DirectionAngle(*point, *other));
+            const CStatementAngle angle = StatementAngle(DirectionAngle(*point, *other), angleDecimals, seconds);
             const double distance = Distance(*point, *other);
             if (seconds)
                 block += Format(sideFormat, other->m_strName, angle.m_nDegrees, angle.m_nMinutes, angle.m_dSeconds,
@@ -55,11 +55,11 @@ void WriteCoordinateStatement(const CPlanNetwork& network, CReportSink& report, 
     report.AddText("Исходные пункты:");
     report.AddText(rule);
     report.AddText(kCoordinateHeader);
-    report.AddText(PointBlock(network, true, pointFormat, sideFormat, seconds));
+    report.AddText(PointBlock(network, true, pointFormat, sideFormat, seconds, angular));
     report.AddText(rule);
     report.AddText("\nОпределяемые пункты:\n");
     report.AddText(rule);
     report.AddText(kCoordinateHeader);
-    report.AddText(PointBlock(network, false, pointFormat, sideFormat, seconds));
+    report.AddText(PointBlock(network, false, pointFormat, sideFormat, seconds, angular));
     report.AddText(rule);
 }

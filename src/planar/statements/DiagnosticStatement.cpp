@@ -82,8 +82,8 @@ void WriteEllipses(const CNetworkDiagnostics& diagnostics, CReportSink& report, 
     report.AddText(rule + "\n");
     for (const CPointEllipse& ellipse : diagnostics.m_Ellipses)
         report.AddText(Format(row, NameOf(ellipse.m_pPoint), ellipse.m_dA, ellipse.m_dB,
-                              FormatStatementAngle(angleFormat, seconds, ellipse.m_dTheta), ellipse.m_dConfidenceA,
-                              ellipse.m_dConfidenceB));
+                              FormatStatementAngle(angleFormat, seconds, settings.m_nAngleDecimals, ellipse.m_dTheta),
+                              ellipse.m_dConfidenceA, ellipse.m_dConfidenceB));
     report.AddText(rule + "\n");
 }
 

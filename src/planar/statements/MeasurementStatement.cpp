@@ -16,11 +16,14 @@ constexpr int kSideRuleWidth = 70;
 
 struct CMeasurementFormats {
     bool m_bSeconds = false;
+    int m_nAngleDecimals = 1;
     std::string m_strAngle;       // 12 characters
     std::string m_strCorrection;  // 10 characters
     std::string m_strDistanceRow;
 
-    std::string Angle(double radians) const { return FormatStatementAngle(m_strAngle, m_bSeconds, radians); }
+    std::string Angle(double radians) const {
+        return FormatStatementAngle(m_strAngle, m_bSeconds, m_nAngleDecimals, radians);
+    }
     std::string Correction(double v) const { return Format(m_strCorrection, CorrectionValue(v, m_bSeconds)); }
 };
 
@@ -83,6 +86,7 @@ void WriteMeasurementStatement(const CPlanNetwork& network, CReportSink& report,
     const int linear = settings.m_nLinearDecimals;
     CMeasurementFormats formats;
     formats.m_bSeconds = PrintsSeconds(settings);
+    formats.m_nAngleDecimals = angular;
     formats.m_strAngle = StatementAngleFormat(settings);
     formats.m_strCorrection = Format("%%10.%dlf", angular);
     formats.m_strDistanceRow =

@@ -1,6 +1,7 @@
 #include "planar/statements/StatementText.h"
 
 #include "core/angles/AngleValue.h"
+#include "core/angles/PrintedAngle.h"
 #include "core/text/Format.h"
 #include "model/settings/ObjectSettings.h"
 
@@ -18,13 +19,21 @@ CStatementAngle StatementAngle(double radians) {
                            value.m_dSeconds};
 }
 
+CStatementAngle StatementAngle(double radians, int decimals, bool seconds) {
+    const CStatementAngle angle = StatementAngle(radians);
+    const CPrintedAngle printed = seconds ? PrintedDms(angle.m_nDegrees, angle.m_nMinutes, angle.m_dSeconds, decimals)
+                                          : PrintedDm(angle.m_nDegrees, angle.DecimalMinutes(), decimals);
+    if (!printed.m_bCarried) return angle;
+    return CStatementAngle{static_cast<long>(printed.m_nDegrees), static_cast<long>(printed.m_nMinutes), 0.0};
+}
+
 std::string StatementAngleFormat(const CObjectSettings& settings) {
     const int decimals = settings.m_nAngleDecimals;
     return PrintsSeconds(settings) ? Format("%%3ld %%2ld %%5.%dlf", decimals) : Format("%%3ld %%5.%dlf   ", decimals);
 }
 
-std::string FormatStatementAngle(std::string_view format, bool seconds, double radians) {
-    const CStatementAngle angle = StatementAngle(radians);
+std::string FormatStatementAngle(std::string_view format, bool seconds, int decimals, double radians) {
+    const CStatementAngle angle = StatementAngle(radians, decimals, seconds);
     if (seconds) return Format(format, angle.m_nDegrees, angle.m_nMinutes, angle.m_dSeconds);
     return Format(format, angle.m_nDegrees, angle.DecimalMinutes());
 }

@@ -24,6 +24,9 @@ struct CStatementAngle {
     double DecimalMinutes() const { return static_cast<double>(m_nMinutes) + m_dSeconds / 60.0; }
 };
 CStatementAngle StatementAngle(double radians);
+// The same, about to be printed with the given decimals of the last component (seconds, or
+// decimal minutes): a last component that would print as 60 is carried (CPrintedAngle).
+CStatementAngle StatementAngle(double radians, int decimals, bool seconds);
 
 // The 12-character format of an angle in the statements of adjusted values, for
 // FormatStatementAngle: degrees and decimal minutes, or degrees, minutes and seconds, with the
@@ -31,8 +34,8 @@ CStatementAngle StatementAngle(double radians);
 std::string StatementAngleFormat(const CObjectSettings& settings);
 
 // The angle printed with a format that takes (degrees, decimal minutes), or with seconds
-// (degrees, minutes, seconds).
-std::string FormatStatementAngle(std::string_view format, bool seconds, double radians);
+// (degrees, minutes, seconds); decimals is the precision of the format's last component.
+std::string FormatStatementAngle(std::string_view format, bool seconds, int decimals, double radians);
 
 // A correction v (radians) as printed: its magnitude taken through SetRadians and counted in
 // minutes, or in seconds, carrying the sign of v.

@@ -29,7 +29,9 @@ void CHeightTraversePointTable::BuildColumns() {
     for (auto [column, header, width] : {std::tuple{kColDifference, "Превышение (мм)", 120},
                                          {kColLength, setUps ? "Число штативов" : "Расстояние (км)", 90}}) {
         CGridColumn* number = AddColumn(header, column, width, kColumnReal);
-        number->SetRange(-kSectionLimit, kSectionLimit);
+        // A section's length (or count of set-ups) is measured, never below 0; its height
+        // difference has a sign.
+        number->SetRange(column == kColLength ? 0.0 : -kSectionLimit, kSectionLimit);
         number->Options().m_bZeroMeansEmpty = true;
         // A row's difference and length are those of the section to the next point.
         number->Options().m_bBetweenRows = true;

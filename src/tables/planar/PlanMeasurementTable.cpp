@@ -42,7 +42,7 @@ void CPlanMeasurementTable::AddAngleGroup(int column, const char* caption, const
 void CPlanMeasurementTable::AddDistanceColumns(int distanceColumn, int verticalColumn) {
     AddColumn("Расстояние", distanceColumn, 120, kColumnGroup);
     CGridColumn* length = AddSubColumn(distanceColumn, "L (м)", distanceColumn, 90, kColumnReal);
-    length->SetRange(-kLengthLimit, kLengthLimit);
+    length->SetRange(0.0, kLengthLimit);  // a measured distance is never negative
     SetLinearDecimals(length);
     length->Options().m_bZeroMeansEmpty = true;
     CGridColumn* error = AddSubColumn(distanceColumn, "СКО (м)", distanceColumn, 90, kColumnReal);

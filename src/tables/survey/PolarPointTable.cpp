@@ -32,6 +32,7 @@ enum : int {
 };
 
 constexpr double kTargetLimit = 10.0;
+constexpr double kDistanceLimit = 1000000.0;
 
 // The quantity a cell holds (polar_quantity bits); 0 for the name and the code.
 uint32_t QuantityOf(int column, int sub) {
@@ -68,8 +69,9 @@ void CPolarPointTable::BuildColumns() {
     AddColumn("Точка", kColName, 70, kColumnText);
     CGridColumn* target = AddColumn("V (м)", kColTarget, 50, kColumnReal);
     target->SetRange(-kTargetLimit, kTargetLimit);
+    // The rangefinder reading, the measured and the horizontal distance are never negative.
     for (auto [column, header] : {std::pair{kColRange, "L (м)"}, {kColMeasured, "D (м)"}, {kColDistance, "S (м)"}})
-        AddColumn(header, column, 70, kColumnReal);
+        AddColumn(header, column, 70, kColumnReal)->SetRange(0.0, kDistanceLimit);
     AddColumn("Гор. круг", kColHorizontal, 90, kColumnAngle);
     AddColumn("Верт. круг", kColVertical, 90, kColumnAngle);
     AddColumn("dH (м)", kColHeightDiff, 50, kColumnReal);

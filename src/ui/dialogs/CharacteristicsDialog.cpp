@@ -39,7 +39,9 @@ QString CCharacteristicsDialog::Description() const { return m_pDescription->tex
 
 bool EditCharacteristics(QWidget* parent, CProjectDocument& document) {
     CCharacteristicsDialog dialog(document, parent);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    document.ApplyCharacteristics(FromQt(dialog.Name()), FromQt(dialog.Description()));
-    return true;
+    // A refused text has been told of; the dialog comes back with what was typed.
+    while (dialog.exec() == QDialog::Accepted) {
+        if (document.ApplyCharacteristics(FromQt(dialog.Name()), FromQt(dialog.Description()))) return true;
+    }
+    return false;
 }

@@ -603,8 +603,9 @@ TEST(BlunderDescription, FollowsTheRoundingSettings) {
         {DescribeAzimuth({&azimuth, &state, 10.0, "A", "B"}, dm), "A, B, ^(45,30.3)~10.0"},
         {DescribeAzimuth({&azimuth, &state, 10.0, "A", "B"}, dms), "A, B, ^(45,30,18)~10"},
         {DescribeAngle({&right, &state, 15.0, "B", "V", "F"}, dm), "B, V, F, ^(90,0.0)~15.0"},
-        {DescribeDirection("Т1", direction, dm), "Т1, ^(359,60.0)"},
-        {DescribeDirection("Т1", direction, dms), "Т1, ^(359,59,60)"},
+        // 59.5" rounds to 60: carried, and a full turn is the direction 0.
+        {DescribeDirection("Т1", direction, dm), "Т1, ^(0,0.0)"},
+        {DescribeDirection("Т1", direction, dms), "Т1, ^(0,0,0)"},
     };
     for (const CAngularCase& c : angular) EXPECT_EQ(c.m_strActual, c.m_szExpected);
 }

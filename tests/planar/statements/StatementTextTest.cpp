@@ -33,6 +33,7 @@ struct CAngleTextCase {
     const char* m_pszWhat;
     bool m_bSeconds;
     const char* m_pszFormat;
+    int m_nDecimals;  // of the format's last component
     double m_dRadians;
     const char* m_pszText;
 };
@@ -43,19 +44,25 @@ class StatementAngleText : public ::testing::TestWithParam<CAngleTextCase> {};
 
 TEST_P(StatementAngleText, PrintsDegreesWithMinutesOrSeconds) {
     const CAngleTextCase& c = GetParam();
-    const std::string text = FormatStatementAngle(c.m_pszFormat, c.m_bSeconds, c.m_dRadians);
+    const std::string text = FormatStatementAngle(c.m_pszFormat, c.m_bSeconds, c.m_nDecimals, c.m_dRadians);
     EXPECT_EQ(text, c.m_pszText);
     EXPECT_EQ(Utf8Length(text), 12u);
 }
 
 const CAngleTextCase kAngleTexts[] = {
-    {"dms 45 30 36", true, "%3ld %2ld %5.1lf", Radians(45, 30, 36), " 45 30  36.0"},
-    {"dm 45 30 36", false, "%3ld %5.1lf   ", Radians(45, 30, 36), " 45  30.6   "},
-    {"dm two decimals", false, "%3ld %5.2lf   ", Radians(45, 30, 36), " 45 30.60   "},
-    {"dms no decimals", true, "%3ld %2ld %5.0lf", Radians(359, 59, 50), "359 59    50"},
+    {"dms 45 30 36", true, "%3ld %2ld %5.1lf", 1, Radians(45, 30, 36), " 45 30  36.0"},
+    {"dm 45 30 36", false, "%3ld %5.1lf   ", 1, Radians(45, 30, 36), " 45  30.6   "},
+    {"dm two decimals", false, "%3ld %5.2lf   ", 2, Radians(45, 30, 36), " 45 30.60   "},
+    {"dms no decimals", true, "%3ld %2ld %5.0lf", 0, Radians(359, 59, 50), "359 59    50"},
     // Taken through SetRadians: a negative angle is reduced into one turn.
-    {"negative reduced", true, "%3ld %2ld %5.1lf", -Radians(0, 0, 2), "359 59  58.0"},
-    {"zero", false, "%3ld %5.1lf   ", 0.0, "  0   0.0   "},
+    {"negative reduced", true, "%3ld %2ld %5.1lf", 1, -Radians(0, 0, 2), "359 59  58.0"},
+    {"zero", false, "%3ld %5.1lf   ", 1, 0.0, "  0   0.0   "},
+    // A last component that would print as 60 carries into the one above.
+    {"dms carried", true, "%3ld %2ld %5.1lf", 1, Radians(314, 59, 59.96), "315  0   0.0"},
+    {"dms carried axis", true, "%3ld %2ld %5.1lf", 1, Radians(179, 59, 59.97), "180  0   0.0"},
+    {"dms two decimals not carried", true, "%3ld %2ld %5.2lf", 2, Radians(314, 59, 59.96), "314 59 59.96"},
+    {"dm carried", false, "%3ld %5.1lf   ", 1, Radians(10, 59, 57.1), " 11   0.0   "},
+    {"full turn is zero", true, "%3ld %2ld %5.1lf", 1, Radians(359, 59, 59.97), "  0  0   0.0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, StatementAngleText, ::testing::ValuesIn(kAngleTexts));

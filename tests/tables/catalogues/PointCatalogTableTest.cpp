@@ -12,7 +12,7 @@
 
 namespace {
 
-enum { kName = 0, kInitial = 1, kCoordinates = 4, kHeight = 5, kDraw = 7 };
+enum { kName = 0, kInitial = 1, kCoordinates = 4, kHeight = 5, kCode = 6, kDraw = 7 };
 
 class PointCatalogTableTest : public ::testing::Test {
 protected:
@@ -103,6 +103,20 @@ TEST_F(PointCatalogTableTest, NamesTheProjectCannotHoldAreRefused) {
     ASSERT_TRUE(table->CommitText({row, kName, -1}, "A2"));
     EXPECT_EQ(m_Object.m_Points.Find("A1"), nullptr);
     EXPECT_EQ(m_Object.m_Points.Find("A2")->m_dX, 1.0);
+}
+
+TEST_F(PointCatalogTableTest, NamesLoseTheirEndBlanksAndNotesMustBeStorable) {
+    auto table = Open();
+    const int row = RowOf(*table, "A1");
+    ASSERT_TRUE(table->CommitText({row, kName, -1}, " A3 "));  // a rename, not a new empty point
+    EXPECT_EQ(m_Object.m_Points.GetCount(), 4u);
+    EXPECT_NE(m_Object.m_Points.Find("A3"), nullptr);
+    m_Prompt.m_Entries.clear();
+    EXPECT_FALSE(table->CommitText({row, kCode, 1}, "знак \"Т\""));
+    ASSERT_EQ(m_Prompt.m_Entries.size(), 1u);
+    EXPECT_EQ(m_Prompt.m_Entries[0].m_strText,
+              "Текст не может содержать двойную кавычку, обратный апостроф или перевод строки.");
+    EXPECT_EQ(table->GetText(row, kCode, 1), "");
 }
 
 TEST_F(PointCatalogTableTest, AnEmptyCatalogueGetsOneRowThatBecomesAPointWhenNamed) {

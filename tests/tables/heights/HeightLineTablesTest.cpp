@@ -135,6 +135,20 @@ TEST_F(HeightLineTablesTest, SectionEditsInsertsAndDeletionsKeepTheirPlace) {
     EXPECT_EQ(sections[0].m_strPoint, "c");
 }
 
+TEST_F(HeightLineTablesTest, ASectionLengthIsNeverNegativeItsDifferenceMayBe) {
+    auto table = OpenSections(1);
+    const std::vector<CHeightSection>& sections = Task().m_Lines.FindById(1)->m_Sections;
+    for (const char* typed : {"-0.5", "-1e300"}) {
+        m_Prompt.m_Entries.clear();
+        EXPECT_FALSE(table->CommitText({1, kLength, -1}, typed)) << typed;
+        ASSERT_EQ(m_Prompt.m_Entries.size(), 1u) << typed;
+        EXPECT_EQ(m_Prompt.m_Entries[0].m_strText, "Значение должно быть в пределах от 0.000000 до 1000000.000000");
+        EXPECT_EQ(sections[1].m_dLength, 0.5);
+    }
+    ASSERT_TRUE(table->CommitText({1, kDifference, -1}, "-120,5"));
+    EXPECT_EQ(sections[1].m_dHeightDiff, -120.5);
+}
+
 TEST_F(HeightLineTablesTest, CommandsActOnTheTaskOfTheRows) {
     for (uint32_t key : {ElementNodeKey(kNodeHeightTask, 2), ElementNodeKey(kNodeHeightLine, 1, 2)}) {
         auto table = Open(key);

@@ -56,6 +56,18 @@ TEST_F(HeightTaskListTableTest, ARenameAfterSortingReachesItsTaskAndTheTree) {
     EXPECT_EQ(m_Outline.m_Changes[0].m_strText, "Северная");
 }
 
+TEST_F(HeightTaskListTableTest, ADescriptionIsOneTheProjectFileHolds) {
+    auto table = OpenTasks();
+    for (const char* typed : {"Южная \"2\"", "Южная ✓"}) {
+        m_Prompt.m_Entries.clear();
+        EXPECT_FALSE(table->CommitText({0, kName, -1}, typed)) << typed;
+        EXPECT_EQ(m_Prompt.m_Entries.size(), 1u) << typed;
+        EXPECT_EQ(m_Object.m_HeightTasks.FindById(1)->m_strName, "Южная");
+    }
+    ASSERT_TRUE(table->CommitText({0, kName, -1}, "Южная, 2 класс "));
+    EXPECT_EQ(m_Object.m_HeightTasks.FindById(1)->m_strName, "Южная, 2 класс");
+}
+
 TEST_F(HeightTaskListTableTest, AddingAndDeletingRowsAddsAndRemovesTasks) {
     auto table = OpenTasks();
     const int row = table->AddUserRow();

@@ -175,6 +175,20 @@ TEST_F(PolarPointTableTest, CellsTheFormatComputesAreReadOnly) {
     EXPECT_NEAR(Station().m_Readings[0].m_dX, 20.0, 1e-9);
 }
 
+TEST_F(PolarPointTableTest, MeasuredDistancesAreNeverNegative) {
+    Station().m_nFormat = polar_format::kNone;  // every distance cell takes typing
+    auto table = OpenPoints();
+    for (int column : {kRange, kMeasured, kDistance}) {
+        m_Prompt.m_Entries.clear();
+        EXPECT_FALSE(table->CommitText({0, column, -1}, "-20")) << column;
+        ASSERT_EQ(m_Prompt.m_Entries.size(), 1u) << column;
+        EXPECT_EQ(m_Prompt.m_Entries[0].m_strText, "Значение должно быть в пределах от 0.000000 до 1000000.000000");
+    }
+    EXPECT_EQ(Station().m_Readings[0].m_dS, 20.0);
+    ASSERT_TRUE(table->CommitText({0, kDistance, -1}, "25"));
+    EXPECT_EQ(Station().m_Readings[0].m_dS, 25.0);
+}
+
 TEST_F(PolarPointTableTest, ExportWritesTheSelectedPointsIntoTheCatalogue) {
     auto table = OpenPoints();
     EXPECT_EQ(table->Run(ETableCommand::Export), -1);  // no row selected

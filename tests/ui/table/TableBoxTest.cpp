@@ -347,7 +347,7 @@ protected:
 };
 
 constexpr uint32_t kDemoStation = 0x0001018F;
-enum { kDirection = 1 };  // the station's direction group: the angle is its sub-column 0
+enum { kDirection = 1, kDistance = 2 };  // the station's groups: the angle and L are their sub-column 0
 
 }  // namespace
 
@@ -384,6 +384,70 @@ TEST_F(TableBoxWindowTest, TheAngleEditorTakesDegreesMinutesAndSecondsOrDecimalM
     }
     EXPECT_TRUE(m_Messages.empty());
     EXPECT_TRUE(m_Frame.Document().IsModified());
+}
+
+TEST_F(TableBoxWindowTest, TypedValuesThatMeanNothingAreRefusedAndTheCellKeepsItsValue) {
+    struct CCase {
+        const char* m_szWhat;
+        int m_nColumn;
+        int m_nField;  // the angle field typed into; -1 for a text editor
+        const char* m_szTyped;
+        const char* m_szMessage;
+    };
+    const CCase cases[] = {
+        {"letters in a distance", kDistance, -1, "abc", "Значение должно быть числом"},
+        {"a letter O among the digits", kDistance, -1, "50O0", "Значение должно быть числом"},
+        {"a negative distance", kDistance, -1, "-5", "Значение должно быть в пределах от 0.000000 до 1000000.000000"},
+        {"letters in the degrees", kDirection, 0, "abc", "Значение должно быть числом"},
+        {"degrees of a turn and more", kDirection, 0, "400", "Градусы должны быть меньше 360"},
+        {"minutes of 60 and more", kDirection, 1, "75", "Минуты должны быть меньше 60"},
+        {"seconds of 60 and more", kDirection, 2, "80", "Секунды должны быть меньше 60"},
+    };
+    ASSERT_TRUE(m_Frame.SelectNode(kDemoStation));
+    Sheet().Settings().m_bSeconds = true;
+    const int row = 0;
+    for (const CCase& test : cases) {
+        SCOPED_TRACE(test.m_szWhat);
+        m_Messages.clear();
+        const std::string before = Sheet().GetText(row, test.m_nColumn, 0);
+        ClickCell(row + 1, test.m_nColumn, 0);  // away and back: a fresh editor, its text selected
+        ClickCell(row, test.m_nColumn, 0);
+        if (test.m_nField >= 0) {
+            QTest::keyClick(&Box(), Qt::Key_Home);
+            for (int field = 0; field < test.m_nField; ++field) QTest::keyClick(&Box(), Qt::Key_Right);
+        }
+        QTest::keyClicks(&Box(), test.m_szTyped);
+        QTest::keyClick(&Box(), Qt::Key_Return);
+        EXPECT_EQ(m_Messages, (std::vector<std::string>{test.m_szMessage}));
+        EXPECT_EQ(Sheet().GetCurrent(), (CGridCell{row, test.m_nColumn, 0}));  // the editor stays
+        EXPECT_TRUE(Box().Controller().GetEditor().IsOpen());
+        EXPECT_EQ(Sheet().GetText(row, test.m_nColumn, 0), before);
+        QTest::keyClick(&Box(), Qt::Key_Escape);
+    }
+    EXPECT_FALSE(m_Frame.Document().IsModified());
+}
+
+TEST_F(TableBoxWindowTest, ATaskDescriptionTheProjectFileCannotHoldIsRefusedWhenTyped) {
+    ASSERT_TRUE(m_Frame.SelectNode(kNodePlanTasks));
+    const std::string before = Sheet().GetText(0, 1);
+    ClickCell(0, 1);  // the editor may be open there already: select its whole text
+    QTest::keyClick(&Box(), Qt::Key_End);
+    QTest::keyClick(&Box(), Qt::Key_Home, Qt::ShiftModifier);
+    for (const QChar ch : QStringLiteral("Сеть ✓"))
+        QTest::sendKeyEvent(QTest::Click, &Box(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    QTest::keyClick(&Box(), Qt::Key_Return);
+    EXPECT_EQ(m_Messages, (std::vector<std::string>{
+                              "Текст «Сеть ✓» нельзя сохранить: в кодировке Windows-1251 нет символа «✓»."}));
+    EXPECT_EQ(Sheet().GetText(0, 1), before);
+    // Blanks typed at the ends of a name or description are not kept.
+    m_Messages.clear();
+    QTest::keyClick(&Box(), Qt::Key_Escape);
+    QTest::keyClick(&Box(), Qt::Key_End);
+    QTest::keyClick(&Box(), Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(&Box(), " North ");
+    QTest::keyClick(&Box(), Qt::Key_Return);
+    EXPECT_TRUE(m_Messages.empty());
+    EXPECT_EQ(Sheet().GetText(0, 1), "North");
 }
 
 TEST_F(TableBoxWindowTest, TabSkipsTheCellsTheUserMayNotChange) {
