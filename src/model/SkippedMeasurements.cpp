@@ -1,7 +1,5 @@
 #include "model/SkippedMeasurements.h"
 
-#include <algorithm>
-
 #include "core/text/Format.h"
 
 namespace {
@@ -16,12 +14,11 @@ std::string Joined(const std::vector<std::string>& items, const char* separator)
 
 void CSkippedMeasurements::AddMissingPoint(const std::string& name, size_t count) {
     if (count == 0) return;
-    auto known = std::find_if(m_MissingPoints.begin(), m_MissingPoints.end(),
-                              [&name](const auto& entry) { return entry.first == name; });
-    if (known != m_MissingPoints.end())
-        known->second += count;
-    else
+    const auto [at, added] = m_MissingIndex.try_emplace(name, m_MissingPoints.size());
+    if (added)
         m_MissingPoints.emplace_back(name, count);
+    else
+        m_MissingPoints[at->second].second += count;
 }
 
 void CSkippedMeasurements::AddNegativeDistance(int32_t traverse, const std::string& from, const std::string& to) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -33,5 +34,6 @@ public:
 
 private:
     std::vector<std::pair<std::string, size_t>> m_MissingPoints;
+    std::unordered_map<std::string, size_t> m_MissingIndex;  // name -> position in m_MissingPoints
     std::vector<std::string> m_NegativeDistances;
 };
