@@ -3,6 +3,7 @@
 // share: one row per point, bound to it by a handle (CCatalogRows); a row whose name is still
 // empty stands for no point until a name is typed, and then becomes a point with every cell
 // typed so far; names the project cannot hold are refused; deleting a row removes its point.
+// The rows show the points in the order they came (the file's order, new points at the end).
 
 #include <string>
 
@@ -18,6 +19,9 @@ public:
 
     bool OnChange(EGridChange change, int row, int column, int sub) override;
     bool ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) override;
+    // The points in the catalogue's order of insertion. A catalogue is keyed by name and its
+    // computations walk it by name: moving a row moves the row alone.
+    int64_t GetRecordRank(int row) const override;
 
 protected:
     // The name is the first column (id 0) of both tables.
