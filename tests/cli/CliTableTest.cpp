@@ -45,6 +45,9 @@ TEST_F(CliTest, TableRefusalsAndKeysThatNameNoTable) {
 }
 
 namespace {
+const std::string kDemo = TAV_EXAMPLES_DIR "/demo.tvb";
+const char* kDemoTraverse = "0x00010190";
+
 // The first column of a listing, below its header.
 std::vector<std::string> FirstColumn(const std::string& listing) {
     std::vector<std::string> texts;
@@ -58,6 +61,26 @@ std::vector<std::string> FirstColumn(const std::string& listing) {
     return texts;
 }
 }  // namespace
+
+TEST_F(CliTest, TableMovesATraversePointInTheTraverseTheFileKeeps) {
+    const std::string out = (m_Dir / "moved.tvb").string();
+    const std::vector<std::string> moved{"A2", "П2", "T4", "П3", "A1"};
+    CRun run = Run({"table", kDemo, "--node", kDemoTraverse, "--up", "4", "-o", out});
+    ASSERT_EQ(run.m_nExit, 0) << run.m_strErr;
+    EXPECT_EQ(FirstColumn(run.m_strOut), moved);
+    // Read back, sorted and unsorted again: the traverse's own order.
+    CRun back = Run({"table", out, "--node", kDemoTraverse, "--sort", "Пункт хода", "--unsort"});
+    ASSERT_EQ(back.m_nExit, 0) << back.m_strErr;
+    EXPECT_EQ(FirstColumn(back.m_strOut), moved);
+}
+
+TEST_F(CliTest, TableChecksAngleVerticesAlongTheTraverseAfterASort) {
+    // Sorted: П2 П3 A1 A2 T4. T4 stands last, but along the traverse П3 is its neighbour.
+    CRun run = Run({"table", kDemo, "--node", kDemoTraverse, "--sort", "Пункт хода", "--edit", "5:Пункт хода=П3"});
+    EXPECT_EQ(run.m_nExit, 1);
+    EXPECT_EQ(run.m_strErr, "TAV: Значения вершин угла должны быть уникальны!\n");
+    EXPECT_EQ(FirstColumn(run.m_strOut), (std::vector<std::string>{"П2", "П3", "A1", "A2", "T4"}));
+}
 
 TEST_F(CliTest, TableListsTheCatalogueInFileOrderAndSortsNumbersByValue) {
     CRun listed = Run({"table", kSmall, "--node", "0x75"});

@@ -1,6 +1,7 @@
 #pragma once
 // CPlanStationListTable: the stations of one planar task ("Станции"), one row per station,
 // bound by the station's identifier; each station is a node of the tree labelled with its name.
+// A new row's station goes where the row stands.
 
 #include "tables/planar/PlanTaskPartTable.h"
 
@@ -12,6 +13,11 @@ public:
 
     bool OnChange(EGridChange change, int row, int column, int sub) override;
     bool ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) override;
+    // The stations in the task's order (the file's, the tree's, the computations'): a row moves
+    // its station.
+    bool MovesRecords() const override { return true; }
+    bool OnMoveRow(int row, int other) override;
+    int64_t GetRecordRank(int row) const override;
 
 protected:
     void BuildColumns() override;
