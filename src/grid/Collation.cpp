@@ -12,6 +12,7 @@ namespace {
 
 // Two collators of the Russian locale, built once: the primary one decides the order a user
 // sees, the tertiary one only separates what the primary one finds equal ("ёлка" and "Елка").
+// Both read runs of digits as numbers.
 class CRussianCollators {
 public:
     CRussianCollators() {
@@ -19,6 +20,9 @@ public:
         m_pPrimary.reset(icu::Collator::createInstance(icu::Locale("ru"), status));
         if (U_FAILURE(status) || !m_pPrimary) throw std::runtime_error("no collator for \"ru\"");
         m_pPrimary->setStrength(icu::Collator::PRIMARY);
+        // Point names carry numbers: P2 before P10, as a surveyor counts.
+        m_pPrimary->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
+        if (U_FAILURE(status)) throw std::runtime_error("no numeric collation for \"ru\"");
         m_pTertiary.reset(m_pPrimary->clone());
         if (!m_pTertiary) throw std::runtime_error("no collator for \"ru\"");
         m_pTertiary->setStrength(icu::Collator::TERTIARY);

@@ -1,6 +1,6 @@
 #pragma once
 // The order in which the tables sort texts: the Russian collation (Cyrillic before Latin,
-// Ё with Е, case ignored), made total by breaking its ties first by case and accents and last
+// Ё with Е, case ignored, runs of digits by their number: P2 before P10), made total by breaking its ties first by case and accents and last
 // by the bytes, so that two different texts never compare equal and a sort is reproducible.
 
 #include <string>

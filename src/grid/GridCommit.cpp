@@ -44,17 +44,9 @@ bool CGridSheet::CommitValue(const CGridCell& cell, const CCellValue& value, boo
         return false;
     }
     if (!StoreByUser(cell, value)) return false;
-    if (column->Options().m_bAssignToSelection) {
-        const CCellValue stored = column->GetCell(rowId);
-        for (int position = 0; position <= m_nLastRow; ++position) {
-            const CGridCell other{position, cell.m_nColumn, cell.m_nSub};
-            if (position == cell.m_nRow || !IsSelected(position) || !IsRowEditable(position) ||
-                IsReadOnly(position, cell.m_nColumn, cell.m_nSub)) {
-                continue;
-            }
-            StoreByUser(other, stored);
-        }
-    }
+    const CCellValue stored = column->GetCell(rowId);
+    for (const int position : GetAssignTargets(cell))
+        if (position != cell.m_nRow) StoreByUser({position, cell.m_nColumn, cell.m_nSub}, stored);
     return true;
 }
 

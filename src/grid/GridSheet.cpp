@@ -88,6 +88,7 @@ void CGridSheet::DeleteRow(int position) {
 bool CGridSheet::MoveRow(int position, int delta) {
     const int other = position + delta;
     if ((delta != 1 && delta != -1) || !IsRow(position) || !IsRow(other)) return false;
+    if (!OnMoveRow(position, other)) return false;
     std::swap(m_Positions[static_cast<size_t>(position)], m_Positions[static_cast<size_t>(other)]);
     std::swap(m_Selected[static_cast<size_t>(position)], m_Selected[static_cast<size_t>(other)]);
     if (m_Current.m_nRow == position) m_Current.m_nRow = other;
@@ -251,3 +252,25 @@ bool CGridSheet::IsReadOnly(int row, int column, int sub) const {
 }
 
 void CGridSheet::StoreChanges() {}
+
+bool CGridSheet::MovesRecords() const { return false; }
+
+bool CGridSheet::OnMoveRow(int, int) { return true; }
+
+int64_t CGridSheet::GetRecordRank(int row) const { return GetRowId(row); }
+
+std::vector<int> CGridSheet::GetAssignTargets(const CGridCell& cell) const {
+    std::vector<int> rows;
+    if (!IsRow(cell.m_nRow)) return rows;
+    rows.push_back(cell.m_nRow);
+    const CGridColumn* column = GetColumn(cell.m_nColumn, cell.m_nSub);
+    if (!column || !column->Options().m_bAssignToSelection) return rows;
+    for (int position = 0; position <= m_nLastRow; ++position) {
+        if (position == cell.m_nRow || !IsSelected(position) || !IsRowEditable(position) ||
+            IsReadOnly(position, cell.m_nColumn, cell.m_nSub)) {
+            continue;
+        }
+        rows.push_back(position);
+    }
+    return rows;
+}

@@ -71,7 +71,8 @@ public:
     void InsertRow(int position);
     // Removes the row at position; its cells are emptied and its id is never used again.
     void DeleteRow(int position);
-    // Swaps the row with its neighbour (delta +1 or -1); false at the first or last row.
+    // Swaps the row with its neighbour (delta +1 or -1); false at the first or last row and
+    // when the model refuses to move the records (OnMoveRow).
     bool MoveRow(int position, int delta);
     int GetRowId(int position) const;
     // The display position of a row id, -1 when it is not shown.
@@ -164,7 +165,8 @@ public:
     const std::vector<CGridSortKey>& GetSortKeys() const { return m_SortKeys; }
     // Sorts the position map by the sort keys (see GridSort.cpp for the order).
     void Sort(bool ascending = true);
-    // Sorts the position map by row id: the order in which the rows were entered.
+    // Shows the rows in the order of their records (GetRecordRank); rows without one follow
+    // in the order they were entered.
     void RestoreOrder();
 
     // ---- Hooks of the table models --------------------------------------------------------
@@ -186,6 +188,19 @@ public:
     virtual bool IsReadOnly(int row, int column, int sub) const;
     // The model stores what the user changed (before a row's tree node opens).
     virtual void StoreChanges();
+    // True when the order of the rows is the order of the records (a traverse, a route):
+    // moving a row then moves its record, and the move is a change of the project.
+    virtual bool MovesRecords() const;
+    // The rows at row and other (display positions) are about to swap places: a model whose
+    // order is data swaps their records. False refuses the move; nothing moves.
+    virtual bool OnMoveRow(int row, int other);
+    // The place of a row's record among the records (smaller first), for RestoreOrder; -1 for a
+    // row that stands for no record. By default the order in which the rows were entered.
+    virtual int64_t GetRecordRank(int row) const;
+
+    // The rows a value committed into cell goes to: the cell's row, and with assign-to-selection
+    // every other selected row that the user may change there, top to bottom.
+    std::vector<int> GetAssignTargets(const CGridCell& cell) const;
 
 private:
     bool StoreByUser(const CGridCell& cell, const CCellValue& value);

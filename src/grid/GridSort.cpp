@@ -1,8 +1,10 @@
-// CGridSheet: the order of the rows. Sorting builds, once per row and key, the collation key
-// of the cell's text (see Collation.h) and sorts the positions by those keys; the keys are
-// compared in turn, an empty text after a non-empty one, equal primary keys decided by
-// CompareForSort. Rows whose keys are all equal keep their current order (a stable sort), in
-// either direction, so a sort is reproducible.
+// CGridSheet: the order of the rows. Sorting builds, once per row and key, what the cell is
+// compared by: numbers, angles and checks by their value, texts by the collation key of their
+// text (see Collation.h, names with numbers in them in natural order), equal primary keys
+// decided by CompareForSort. Empty cells go after the filled ones in either direction, so a
+// column half filled in shows its values first. Rows whose keys are all equal keep their
+// current order (a stable sort), so a sort is reproducible. "Отменить сортировку" shows the
+// rows in the order of their records (GetRecordRank).
 
 #include <algorithm>
 #include <numeric>
@@ -13,16 +15,42 @@
 namespace {
 
 struct CSortCell {
-    std::string m_strText;
+    bool m_bEmpty = true;
+    double m_dValue = 0.0;  // by value
+    std::string m_strText;  // by text
     std::string m_strKey;
 };
 
-int CompareCells(const CSortCell& a, const CSortCell& b) {
-    const bool emptyA = a.m_strText.empty();
-    const bool emptyB = b.m_strText.empty();
-    if (emptyA || emptyB) return emptyA == emptyB ? 0 : emptyA ? 1 : -1;
+// Numbers and angles compare by value; a check by being ticked (it shows no text).
+bool SortsByValue(const CGridColumn& column) {
+    return IsNumericColumnKind(column.GetKind()) || column.GetKind() == kColumnCheck;
+}
+
+CSortCell MakeSortCell(const CGridColumn& column, int rowId) {
+    CSortCell cell;
+    if (column.GetKind() == kColumnCheck) {
+        cell.m_bEmpty = false;
+        cell.m_dValue = column.GetValue(rowId);
+        return cell;
+    }
+    // What the cell shows decides emptiness: a zero shown as an empty cell sorts as one.
+    std::string text = column.GetText(rowId);
+    cell.m_bEmpty = text.empty();
+    if (cell.m_bEmpty) return cell;
+    if (SortsByValue(column)) {
+        cell.m_dValue = column.GetValue(rowId);
+    } else {
+        cell.m_strKey = MakeSortKey(text);
+        cell.m_strText = std::move(text);
+    }
+    return cell;
+}
+
+// Two filled cells of one column: <0, 0 or >0.
+int CompareFilled(const CSortCell& a, const CSortCell& b) {
+    if (a.m_dValue != b.m_dValue) return a.m_dValue < b.m_dValue ? -1 : 1;
     if (const int result = a.m_strKey.compare(b.m_strKey); result != 0) return result < 0 ? -1 : 1;
-    return CompareForSort(a.m_strText, b.m_strText);
+    return a.m_strText == b.m_strText ? 0 : CompareForSort(a.m_strText, b.m_strText);
 }
 
 }  // namespace
@@ -35,17 +63,16 @@ void CGridSheet::Sort(bool ascending) {
     for (size_t k = 0; k < keys; ++k) {
         const CGridColumn* column = GetColumn(m_SortKeys[k].first, m_SortKeys[k].second);
         if (!column) continue;
-        for (size_t position = 0; position < rows; ++position) {
-            CSortCell& cell = cells[position * keys + k];
-            cell.m_strText = column->GetText(m_Positions[position]);
-            if (!cell.m_strText.empty()) cell.m_strKey = MakeSortKey(cell.m_strText);
-        }
+        for (size_t position = 0; position < rows; ++position)
+            cells[position * keys + k] = MakeSortCell(*column, m_Positions[position]);
     }
     const auto compare = [&](int a, int b) {
         for (size_t k = 0; k < keys; ++k) {
-            if (const int result = CompareCells(cells[size_t(a) * keys + k], cells[size_t(b) * keys + k]); result != 0) {
-                return ascending ? result < 0 : result > 0;
-            }
+            const CSortCell& cellA = cells[size_t(a) * keys + k];
+            const CSortCell& cellB = cells[size_t(b) * keys + k];
+            if (cellA.m_bEmpty != cellB.m_bEmpty) return cellB.m_bEmpty;
+            if (cellA.m_bEmpty) continue;
+            if (const int result = CompareFilled(cellA, cellB); result != 0) return ascending ? result < 0 : result > 0;
         }
         return false;
     };
@@ -56,11 +83,17 @@ void CGridSheet::Sort(bool ascending) {
 }
 
 void CGridSheet::RestoreOrder() {
+    std::vector<int64_t> ranks(m_Positions.size());
+    for (size_t position = 0; position < ranks.size(); ++position) ranks[position] = GetRecordRank(static_cast<int>(position));
     std::vector<int> order(m_Positions.size());
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        return m_Positions[static_cast<size_t>(a)] < m_Positions[static_cast<size_t>(b)];
-    });
+    // Rows without a place of their own (a record not made yet) follow the others in the order
+    // they were entered.
+    const auto key = [&](int position) {
+        const int64_t rank = ranks[static_cast<size_t>(position)];
+        return std::pair(rank < 0, rank < 0 ? int64_t{m_Positions[static_cast<size_t>(position)]} : rank);
+    };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
     ApplyOrder(order);
 }
 

@@ -130,11 +130,11 @@ char FlagChar(bool set) { return set ? '1' : '0'; }
 char SwitchChar(uint16_t state) { return IsOffWithStation(state) ? '2' : FlagChar(IsSwitchedOff(state)); }
 char DigitChar(unsigned value) { return static_cast<char>('0' + std::min(value, 9u)); }
 
-// The catalogue's points in an order that, read back, rebuilds the same walk order: the walk
-// lists the newest point of a bucket first, so writing it backwards inserts them oldest first.
+// The catalogue's points in the order they came, which keeps the file's order and, read back,
+// rebuilds the same walk order (within a bucket the walk follows the order of insertion).
 std::vector<const CControlPoint*> PointsInInsertionOrder(const CPointCatalog& catalog) {
-    const std::vector<CControlPoint*>& walk = catalog.GetPoints();
-    return std::vector<const CControlPoint*>(walk.rbegin(), walk.rend());
+    const std::vector<CControlPoint*> points = catalog.GetPointsInInsertionOrder();
+    return std::vector<const CControlPoint*>(points.begin(), points.end());
 }
 
 void WriteObjectRecords(CLineWriter& out, const CSurveyObject& object) {

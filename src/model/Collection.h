@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 template <class T>
@@ -68,6 +69,13 @@ public:
                 if (item->GetId() > m_nMaxLiveId) m_nMaxLiveId = item->GetId();
         }
         return element;
+    }
+    // Exchanges the places of the elements at a and b; their identifiers stay theirs. False
+    // when either is out of range.
+    bool Swap(size_t a, size_t b) {
+        if (a >= m_Items.size() || b >= m_Items.size()) return false;
+        std::swap(m_Items[a], m_Items[b]);
+        return true;
     }
     void Clear() {
         m_Items.clear();

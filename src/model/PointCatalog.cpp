@@ -30,12 +30,12 @@ bool CPointCatalog::Remove(std::string_view name) {
 
 bool CPointCatalog::Rename(std::string_view oldName, const std::string& newName) {
     if (IsNullName(oldName) || IsNullName(newName)) return false;
-    if (!m_Points.Find(oldName)) return false;
+    CControlPoint* point = m_Points.Find(oldName);
+    if (!point) return false;
     if (oldName == newName) return true;
-    if (m_Points.Find(newName)) return false;
-    std::unique_ptr<CControlPoint> point = m_Points.Remove(oldName);
+    // The point keeps its place in the file's order.
+    if (!m_Points.Rename(oldName, newName)) return false;
     point->m_strName = newName;
-    m_Points.Insert(newName, std::move(point));
     return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // CPointCatalog: the name-keyed catalogue of points (the control catalogue, and the design
 // catalogue). Names are exact, case-sensitive keys; an empty name and "#" are never keys.
-// Iteration follows the catalogue's map order (see CNameMap), not the order of insertion.
+// Iteration follows the catalogue's map order (see CNameMap), which the computations walk; the
+// order of insertion (a file's order, new points at the end) is what the tables show and what
+// the project file keeps.
 
 #include <memory>
 #include <string>
@@ -25,7 +27,8 @@ public:
     bool Add(std::unique_ptr<CControlPoint> point);
     // Removes and deletes the point; false when absent.
     bool Remove(std::string_view name);
-    // Renames a point; false when the new name is a null name or already taken.
+    // Renames a point, which keeps its place in the order of insertion; false when the new name
+    // is a null name or already taken.
     bool Rename(std::string_view oldName, const std::string& newName);
     void Clear() { m_Points.Clear(); }
 
@@ -34,6 +37,11 @@ public:
     size_t CountInitial() const;
     // The points in iteration order; valid until the catalogue changes.
     const std::vector<CControlPoint*>& GetPoints() const { return m_Points.InOrder(); }
+    // The points in the order they were added, oldest first.
+    std::vector<CControlPoint*> GetPointsInInsertionOrder() const { return m_Points.InInsertionOrder(); }
+    // The place of a point in the order of insertion (a later point has a larger one); -1 when
+    // absent.
+    int64_t GetInsertionRank(std::string_view name) const { return m_Points.SequenceOf(name); }
 
 private:
     CNameMap<CControlPoint> m_Points;

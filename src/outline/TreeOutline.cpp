@@ -32,6 +32,12 @@ bool BelongsToTask(uint8_t kind) {
     return kind == kNodePlanStation || kind == kNodePlanTraverse || kind == kNodeHeightLine;
 }
 
+// Inserts key into a list of siblings at position (-1 or past the end: last).
+void InsertAt(std::vector<uint32_t>& siblings, uint32_t key, int32_t position) {
+    const size_t index = position < 0 ? siblings.size() : std::min(static_cast<size_t>(position), siblings.size());
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), key);
+}
+
 // The fixed groups: (kind, parent kind), parents before children, in the order shown.
 constexpr std::pair<uint8_t, uint8_t> kGroups[] = {
     {kNodeScheme, 0},
@@ -51,19 +57,20 @@ constexpr std::pair<uint8_t, uint8_t> kGroups[] = {
 
 }  // namespace
 
-COutlineNode& CTreeOutline::Add(uint32_t parent, uint32_t key, std::string text) {
+std::vector<uint32_t>& CTreeOutline::SiblingsOf(const COutlineNode& node) {
+    return node.m_nParent == 0 ? m_Roots : m_Nodes[node.m_nParent].m_Children;
+}
+
+COutlineNode& CTreeOutline::Add(uint32_t parent, uint32_t key, std::string text, int32_t position) {
     COutlineNode& node = m_Nodes[key];
     node = COutlineNode{key, parent, std::move(text), {}};
-    if (parent == 0)
-        m_Roots.push_back(key);
-    else
-        m_Nodes[parent].m_Children.push_back(key);
+    InsertAt(SiblingsOf(node), key, position);
     return node;
 }
 
-void CTreeOutline::AddElement(uint8_t kind, int32_t element, int32_t task, std::string text) {
+void CTreeOutline::AddElement(uint8_t kind, int32_t element, int32_t task, std::string text, int32_t position) {
     const uint32_t key = ElementNodeKey(kind, element, BelongsToTask(kind) ? task : 0);
-    Add(GroupKeyOf(kind, task), key, std::move(text));
+    Add(GroupKeyOf(kind, task), key, std::move(text), position);
     // A planar task holds its stations and traverses under two groups of its own.
     if (kind == kNodePlanTask) {
         for (uint8_t group : {kNodePlanStations, kNodePlanTraverses})
@@ -107,8 +114,7 @@ void CTreeOutline::Remove(uint32_t key) {
     auto found = m_Nodes.find(key);
     if (found == m_Nodes.end()) return;
     for (uint32_t child : std::vector<uint32_t>(found->second.m_Children)) Remove(child);
-    std::vector<uint32_t>& siblings =
-        found->second.m_nParent == 0 ? m_Roots : m_Nodes[found->second.m_nParent].m_Children;
+    std::vector<uint32_t>& siblings = SiblingsOf(found->second);
     siblings.erase(std::remove(siblings.begin(), siblings.end(), key), siblings.end());
     m_Nodes.erase(key);
 }
@@ -123,7 +129,15 @@ bool CTreeOutline::Apply(const COutlineChange& change) {
     case EOutlineChange::Added: {
         const uint32_t group = GroupKeyOf(change.m_nKind, change.m_nTask);
         if (group == 0 || !m_Nodes.count(group) || m_Nodes.count(key)) return false;
-        AddElement(change.m_nKind, change.m_nElement, change.m_nTask, change.m_strText);
+        AddElement(change.m_nKind, change.m_nElement, change.m_nTask, change.m_strText, change.m_nPosition);
+        return true;
+    }
+    case EOutlineChange::Moved: {
+        auto found = m_Nodes.find(key);
+        if (found == m_Nodes.end() || change.m_nPosition < 0) return false;
+        std::vector<uint32_t>& siblings = SiblingsOf(found->second);
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), key), siblings.end());
+        InsertAt(siblings, key, change.m_nPosition);
         return true;
     }
     case EOutlineChange::Deleted:
@@ -143,6 +157,14 @@ bool CTreeOutline::Apply(const COutlineChange& change) {
 const COutlineNode* CTreeOutline::Find(uint32_t key) const {
     auto found = m_Nodes.find(key);
     return found == m_Nodes.end() ? nullptr : &found->second;
+}
+
+int CTreeOutline::IndexOf(uint32_t key) const {
+    const COutlineNode* node = Find(key);
+    if (!node) return -1;
+    const std::vector<uint32_t>& siblings = node->m_nParent == 0 ? m_Roots : m_Nodes.at(node->m_nParent).m_Children;
+    const auto found = std::find(siblings.begin(), siblings.end(), key);
+    return found == siblings.end() ? -1 : static_cast<int>(found - siblings.begin());
 }
 
 void CTreeOutline::WalkFrom(uint32_t key, int depth,

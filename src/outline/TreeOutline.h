@@ -2,7 +2,7 @@
 // CTreeOutline: the outline of a project as the tree shows it, without the widget: every node
 // with its key (see NodeKinds.h), its text and its children in collection order. It is built
 // once from the object and then follows the tables' change notifications (an element added,
-// deleted or renamed) without being built again.
+// deleted, renamed or moved to another place in its collection) without being built again.
 
 #include <cstdint>
 #include <functional>
@@ -12,15 +12,18 @@
 
 class CSurveyObject;
 
-enum class EOutlineChange : uint8_t { Changed = 0, Added = 1, Deleted = 2 };
+enum class EOutlineChange : uint8_t { Changed = 0, Added = 1, Deleted = 2, Moved = 3 };
 
-// What a table tells the tree when it adds, deletes or renames an element.
+// What a table tells the tree when it adds, deletes, renames or moves an element.
 struct COutlineChange {
     uint8_t m_nKind = 0;     // the element's node kind (kNodePlanStation, ...)
     int32_t m_nElement = 0;  // its identifier in its collection
     int32_t m_nTask = 0;     // the task it belongs to; 0 for an element of no task
     EOutlineChange m_eChange = EOutlineChange::Changed;
     std::string m_strText;   // the item's text (added and changed)
+    // The element's place in its collection, which is its place among its siblings: where an
+    // added node goes (-1: after the others) and where a moved one goes.
+    int32_t m_nPosition = -1;
 };
 
 // The key of the node a change names.
@@ -38,19 +41,24 @@ public:
     // Clears the outline and builds it from the object: the groups in their fixed order, the
     // elements in collection order.
     void Build(const CSurveyObject& object);
-    // Adds, removes or renames one element's node. False when the change names a node that
-    // is not there (a deleted or renamed element) or a parent that is not (an added one).
+    // Adds, removes, renames or moves one element's node. False when the change names a node
+    // that is not there (a deleted, renamed or moved element) or a parent that is not (an
+    // added one).
     bool Apply(const COutlineChange& change);
 
     const COutlineNode* Find(uint32_t key) const;
+    // The place of a node among its parent's children (or among the groups); -1 when absent.
+    int IndexOf(uint32_t key) const;
     const std::vector<uint32_t>& GetRoots() const { return m_Roots; }
     // Every node depth first, parents before children, with its depth (0 for the groups).
     void Walk(const std::function<void(const COutlineNode& node, int depth)>& visit) const;
 
 private:
-    COutlineNode& Add(uint32_t parent, uint32_t key, std::string text);
+    // position: the place among the siblings; -1 or past the end appends.
+    COutlineNode& Add(uint32_t parent, uint32_t key, std::string text, int32_t position = -1);
     void Remove(uint32_t key);
-    void AddElement(uint8_t kind, int32_t element, int32_t task, std::string text);
+    void AddElement(uint8_t kind, int32_t element, int32_t task, std::string text, int32_t position = -1);
+    std::vector<uint32_t>& SiblingsOf(const COutlineNode& node);
     void WalkFrom(uint32_t key, int depth,
                   const std::function<void(const COutlineNode& node, int depth)>& visit) const;
 

@@ -1,9 +1,11 @@
 #pragma once
 // Rows bound to the records of a collection by the records' ids (tasks, stations, levelling
-// lines, base lines): the record of a row, and where the record of a row the user adds goes.
+// lines, base lines): the record of a row, where the record of a row the user adds goes, the
+// place of a row's record, and moving records as their rows move.
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 #include "grid/GridSheet.h"
 #include "model/Collection.h"
@@ -33,4 +35,23 @@ std::optional<int32_t> RemoveRecordOfRow(const CGridSheet& sheet, CCollection<T>
     const int32_t id = record->GetId();
     records.Remove(record);
     return id;
+}
+
+// The place of a row's record in its collection, as the rank that restores the row order; -1
+// for a row without one.
+template <class T>
+int64_t RecordRankOfRow(const CGridSheet& sheet, const CCollection<T>& records, int row) {
+    const int64_t id = sheet.GetRecordId(row);
+    return id == kNoRecord ? -1 : static_cast<int64_t>(records.IndexOfId(static_cast<int32_t>(id)));
+}
+
+// Exchanges the places of the records of two rows in their collection: the places the records
+// of row and of other hold afterwards, or nullopt (nothing changed) when either row has none.
+template <class T>
+std::optional<std::pair<size_t, size_t>> SwapRecordsOfRows(const CGridSheet& sheet, CCollection<T>& records, int row,
+                                                           int other) {
+    const int64_t rank = RecordRankOfRow(sheet, records, row), otherRank = RecordRankOfRow(sheet, records, other);
+    if (rank < 0 || otherRank < 0) return std::nullopt;
+    records.Swap(static_cast<size_t>(rank), static_cast<size_t>(otherRank));
+    return std::pair(static_cast<size_t>(otherRank), static_cast<size_t>(rank));
 }

@@ -23,3 +23,7 @@ int64_t CItemHandles::Insert(size_t index) {
 void CItemHandles::Erase(size_t index) {
     if (index < m_Handles.size()) m_Handles.erase(m_Handles.begin() + static_cast<std::ptrdiff_t>(index));
 }
+
+void CItemHandles::Swap(size_t a, size_t b) {
+    if (a < m_Handles.size() && b < m_Handles.size()) std::swap(m_Handles[a], m_Handles[b]);
+}

@@ -71,6 +71,6 @@ void CNodeTable::SetLinearDecimals(CGridColumn* column) const {
 }
 
 void CNodeTable::NotifyOutline(uint8_t kind, int32_t element, int32_t task, EOutlineChange change,
-                               const std::string& text) const {
-    if (m_Context.m_pOutline) m_Context.m_pOutline->OnOutlineChange({kind, element, task, change, text});
+                               const std::string& text, int32_t position) const {
+    if (m_Context.m_pOutline) m_Context.m_pOutline->OnOutlineChange({kind, element, task, change, text, position});
 }

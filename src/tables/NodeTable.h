@@ -4,9 +4,12 @@
 // adding a row creates the record, editing a cell sets its field, deleting rows removes the
 // records. Each row is bound to its record by the record's id (the sheet's record id), so
 // sorting and moving rows never lose the binding. The model also carries the commands of its
-// node (computations and statements) and tells the tree of the elements it adds, deletes or
-// renames.
+// node (computations and statements) and tells the tree of the elements it adds, deletes,
+// renames or moves. Where the order of the rows is the order of the records (the points of a
+// traverse, the stations of a task), moving a row moves its record, and "Отменить сортировку"
+// shows the records' own order.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "grid/GridSheet.h"
 #include "outline/NodeKinds.h"
 #include "outline/TreeOutline.h"
+#include "tables/CollectionRows.h"
 #include "tables/TableContext.h"
 
 // The commands a model may offer, routed to it by the content view.
@@ -80,9 +84,19 @@ protected:
     void SetCoordinateDecimals(CGridColumn* column) const;
     void SetLinearDecimals(CGridColumn* column) const;
 
-    // Tells the tree of an element (see COutlineChange).
+    // Tells the tree of an element (see COutlineChange; position: its place in its collection).
     void NotifyOutline(uint8_t kind, int32_t element, int32_t task, EOutlineChange change,
-                       const std::string& text) const;
+                       const std::string& text, int32_t position = -1) const;
+    // Moving a row of a table whose order is data: the records of row and other exchange their
+    // places in records, and their tree nodes of kind (0: they have none) under task follow.
+    template <class T>
+    void SwapRecordsWithNodes(CCollection<T>& records, int row, int other, uint8_t kind, int32_t task) {
+        const auto places = SwapRecordsOfRows(*this, records, row, other);
+        if (!places || kind == 0) return;
+        // The lower place first: each move then leaves the other node where it was.
+        for (size_t place : {std::min(places->first, places->second), std::max(places->first, places->second)})
+            NotifyOutline(kind, records[place].GetId(), task, EOutlineChange::Moved, {}, static_cast<int32_t>(place));
+    }
     void MarkRowDeleted() { m_bDeletedRows = true; }
 
     // The record id of a row as the 32-bit identifier records carry.

@@ -2,9 +2,9 @@
 // TRecordListTable: the base of the tables whose rows are the records of one collection of the
 // survey object that the tree shows as nodes (routes, parcels, stake-out tasks, perpendicular
 // stake-out tasks). Each row is bound to its record by the record's id; a new row gets a new
-// record and a tree node, a deleted row loses both, and a change of what the node's label
-// shows renames the node. A model shows a record in a row, takes a changed cell into it and
-// names its node.
+// record and a tree node where the row stands, a deleted row loses both, a moved row moves
+// both, and a change of what the node's label shows renames the node. A model shows a record
+// in a row, takes a changed cell into it and names its node.
 
 #include <memory>
 #include <optional>
@@ -26,12 +26,14 @@ public:
     bool OnChange(EGridChange change, int row, int column, int sub) override {
         switch (change) {
         case EGridChange::Added: {
-            T* record = m_Records.Add(std::make_unique<T>());
+            const size_t index = NewRecordIndex(*this, m_Records, row);
+            T* record = m_Records.InsertAt(index, std::make_unique<T>());
             if (record == nullptr) return true;  // no identifier left: the row stays unbound
             SetRecordId(row, record->GetId());
             InitRecord(row, *record);
             ShowRecord(row, *record);
-            NotifyOutline(m_nElementKind, record->GetId(), 0, EOutlineChange::Added, NodeText(*record));
+            NotifyOutline(m_nElementKind, record->GetId(), 0, EOutlineChange::Added, NodeText(*record),
+                          static_cast<int32_t>(index));
             return true;
         }
         case EGridChange::Deleted:
@@ -53,6 +55,14 @@ public:
         }
         return true;
     }
+
+    // The records in their collection's order (the file's, the tree's): a row moves its record.
+    bool MovesRecords() const override { return true; }
+    bool OnMoveRow(int row, int other) override {
+        SwapRecordsWithNodes(m_Records, row, other, m_nElementKind, 0);
+        return true;
+    }
+    int64_t GetRecordRank(int row) const override { return RecordRankOfRow(*this, m_Records, row); }
 
 protected:
     void Fill() override {

@@ -1,8 +1,8 @@
 #pragma once
 // TVectorRows: the rows of a table bound to the elements of a std::vector (the sections of a
 // levelling line, the readings of a station, the points of a base line) through handles, so
-// that sorting and moving rows never lose the binding; the filling, finding, inserting and
-// erasing every such table does alike.
+// that sorting and moving rows never lose the binding; the filling, finding, inserting,
+// erasing and moving every such table does alike.
 
 #include <cstddef>
 #include <optional>
@@ -56,6 +56,14 @@ public:
         m_Handles.Erase(*index);
         return true;
     }
+
+    // The rows at row and other are about to swap places: their elements do so in the vector
+    // (nothing changes when either row has none).
+    void Swap(const CGridSheet& sheet, int row, int other) {
+        if (m_pItems) SwapHandledItems(*m_pItems, m_Handles, sheet.GetRecordId(row), sheet.GetRecordId(other));
+    }
+    // The place of a row's element, the rank that restores the row order; -1 for none.
+    int64_t RankOf(const CGridSheet& sheet, int row) const { return HandleRank(m_Handles, sheet.GetRecordId(row)); }
 
     // Where the element of a row is in the vector.
     std::optional<size_t> IndexOf(const CGridSheet& sheet, int row) const {

@@ -31,12 +31,13 @@ TEST_F(CliTest, TableEditsLandInTheRowsShownAfterASort) {
 }
 
 TEST_F(CliTest, TableRefusalsAndKeysThatNameNoTable) {
-    CRun refused = Run({"table", kSmall, "--node", "117", "--edit", "1:Пункт=Б2"});
+    // The rows in the file's order: Б2, A1, Пункт 7, ё1.
+    CRun refused = Run({"table", kSmall, "--node", "117", "--edit", "2:Пункт=Б2"});
     EXPECT_EQ(refused.m_nExit, 1);
     EXPECT_EQ(refused.m_strErr, "TAV: Значение не уникально\n");
     EXPECT_NE(refused.m_strOut.find("\nA1\t"), std::string::npos);  // the row kept its name
 
-    CRun readOnly = Run({"table", kSmall, "--node", "0x75", "--edit", "2:Координаты/X (м)=1"});
+    CRun readOnly = Run({"table", kSmall, "--node", "0x75", "--edit", "4:Координаты/X (м)=1"});
     EXPECT_EQ(readOnly.m_nExit, 1);  // "ё1" is no initial point: its X cannot be typed
     for (const char* key : {"0x74", "0x7E01", "x"})
         EXPECT_EQ(Run({"table", kSmall, "--node", key}).m_nExit, 2) << key;
@@ -116,4 +117,52 @@ TEST_F(CliTest, TableShowsAnAngleThatRoundsToSixtyCarried) {
     CRun run = Run({"table", kSmall, "--node", "0x0001018F", "--edit", "1:Направление/Угол=10 59 59.96"});
     ASSERT_EQ(run.m_nExit, 0) << run.m_strErr;
     EXPECT_NE(run.m_strOut.find("\nБ2\t11°00.0'\t"), std::string::npos) << run.m_strOut;
+}
+
+namespace {
+const std::string kDemo = TAV_EXAMPLES_DIR "/demo.tvb";
+const char* kDemoTraverse = "0x00010190";
+
+// The first column of a listing, below its header.
+std::vector<std::string> FirstColumn(const std::string& listing) {
+    std::vector<std::string> texts;
+    size_t start = listing.find('\n') + 1;
+    while (start < listing.size()) {
+        const size_t end = listing.find('\n', start);
+        const std::string line = listing.substr(start, end - start);
+        texts.push_back(line.substr(0, line.find('\t')));
+        start = end + 1;
+    }
+    return texts;
+}
+}  // namespace
+
+TEST_F(CliTest, TableMovesATraversePointInTheTraverseTheFileKeeps) {
+    const std::string out = (m_Dir / "moved.tvb").string();
+    const std::vector<std::string> moved{"A2", "П2", "T4", "П3", "A1"};
+    CRun run = Run({"table", kDemo, "--node", kDemoTraverse, "--up", "4", "-o", out});
+    ASSERT_EQ(run.m_nExit, 0) << run.m_strErr;
+    EXPECT_EQ(FirstColumn(run.m_strOut), moved);
+    // Read back, sorted and unsorted again: the traverse's own order.
+    CRun back = Run({"table", out, "--node", kDemoTraverse, "--sort", "Пункт хода", "--unsort"});
+    ASSERT_EQ(back.m_nExit, 0) << back.m_strErr;
+    EXPECT_EQ(FirstColumn(back.m_strOut), moved);
+}
+
+TEST_F(CliTest, TableChecksAngleVerticesAlongTheTraverseAfterASort) {
+    // Sorted: П2 П3 A1 A2 T4. T4 stands last, but along the traverse П3 is its neighbour.
+    CRun run = Run({"table", kDemo, "--node", kDemoTraverse, "--sort", "Пункт хода", "--edit", "5:Пункт хода=П3"});
+    EXPECT_EQ(run.m_nExit, 1);
+    EXPECT_EQ(run.m_strErr, "TAV: Значения вершин угла должны быть уникальны!\n");
+    EXPECT_EQ(FirstColumn(run.m_strOut), (std::vector<std::string>{"П2", "П3", "A1", "A2", "T4"}));
+}
+
+TEST_F(CliTest, TableListsTheCatalogueInFileOrderAndSortsNumbersByValue) {
+    CRun listed = Run({"table", kSmall, "--node", "0x75"});
+    ASSERT_EQ(listed.m_nExit, 0) << listed.m_strErr;
+    EXPECT_EQ(FirstColumn(listed.m_strOut), (std::vector<std::string>{"Б2", "A1", "Пункт 7", "ё1"}));
+    CRun sorted = Run({"table", kSmall, "--node", "0x75", "--edit", "1:Координаты/X (м)=43.351", "--edit",
+                       "2:Координаты/X (м)=5.834", "--sort", "Координаты/X (м)"});
+    ASSERT_EQ(sorted.m_nExit, 0) << sorted.m_strErr;
+    EXPECT_EQ(FirstColumn(sorted.m_strOut), (std::vector<std::string>{"ё1", "A1", "Б2", "Пункт 7"}));
 }

@@ -1,4 +1,5 @@
-// The sort order of texts: Russian collation, Ё with Е, case ignored, and still a total order.
+// The sort order of texts: Russian collation, Ё with Е, case ignored, numbers in names by value,
+// and still a total order.
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,11 @@ TEST(Collation, OrdersTextsAsTheRussianAlphabet) {
         {"ь", "э", -1},
         {"Я", "a", -1},        // Cyrillic before Latin
         {"abc", "ABD", -1},
-        {"P10", "P2", -1},     // digits compare as characters
+        {"P2", "P10", -1},     // runs of digits compare as numbers
+        {"П9", "П10", -1},
+        {"2", "10", -1},
+        {"T4984", "T4995", -1},
+        {"Пункт 7", "Пункт 12", -1},
         {"", "а", -1},
         {"Пункт", "Пункт 1", -1},
     };
@@ -40,7 +45,7 @@ TEST(Collation, OrdersTextsAsTheRussianAlphabet) {
 }
 
 TEST(Collation, BreaksTiesSoThatOnlyIdenticalTextsAreEqual) {
-    const char* variants[] = {"елка", "Елка", "ёлка", "Ёлка", "ЕЛКА"};
+    const char* variants[] = {"елка", "Елка", "ёлка", "Ёлка", "ЕЛКА", "P2", "P02", "p2"};
     for (const char* a : variants) {
         for (const char* b : variants) {
             EXPECT_EQ(CompareForSort(a, b) == 0, std::string(a) == b) << a << " : " << b;

@@ -110,13 +110,27 @@ TEST_F(GridCommandsTest, MoveRowsUpAndDownAndRestoreTheEntryOrder) {
     EXPECT_FALSE(m_Grid.RunCommand(gridcmd::kMoveDown));
     EXPECT_TRUE(m_Grid.RunCommand(gridcmd::kMoveUp));
     EXPECT_EQ(Names(), (Texts{"P0", "P2", "P3", "P4", "P1"}));
-    EXPECT_TRUE(m_Grid.IsModified());
+    EXPECT_EQ(m_Sheet.m_Moves, (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}, {4, 3}}));
+    EXPECT_FALSE(m_Grid.IsModified());  // the rows moved, no record did
     EXPECT_TRUE(m_Grid.RunCommand(gridcmd::kUnsort));
     EXPECT_EQ(Names(), (Texts{"P0", "P1", "P2", "P3", "P4"}));
     EXPECT_EQ(Current().m_nRow, 4);  // the current row (P4) went with its row
     const std::vector<CGridRequest> done = Requests(EGridRequest::SortDone);
     ASSERT_EQ(done.size(), 1u);
     EXPECT_EQ(done[0].m_nColumn, -1);
+}
+
+TEST_F(GridCommandsTest, AMoveOfRecordsIsAChangeAndTheModelMayRefuseIt) {
+    m_Sheet.m_bMovesRecords = true;
+    m_Grid.SetCurrentCell({1, 0, -1});
+    EXPECT_TRUE(m_Grid.RunCommand(gridcmd::kMoveDown));
+    EXPECT_TRUE(m_Grid.IsModified());
+    m_Grid.SetModified(false);
+    m_Sheet.m_bRefuseMoves = true;
+    EXPECT_FALSE(m_Grid.RunCommand(gridcmd::kMoveDown));
+    EXPECT_EQ(Names(), (Texts{"P0", "P2", "P1", "P3", "P4"}));
+    EXPECT_EQ(Current().m_nRow, 2);  // stays on its row
+    EXPECT_FALSE(m_Grid.IsModified());
 }
 
 TEST_F(GridCommandsTest, CopyAsksForTheTextOfTheCurrentCellOnly) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "grid/GridSheet.h"
@@ -44,6 +45,11 @@ public:
     }
     bool IsRowEditable(int row) const override { return m_LockedRows.count(GetRowId(row)) == 0; }
     void StoreChanges() override { ++m_nStores; }
+    bool MovesRecords() const override { return m_bMovesRecords; }
+    bool OnMoveRow(int row, int other) override {
+        m_Moves.emplace_back(row, other);
+        return !m_bRefuseMoves;
+    }
 
     std::vector<CChange> m_Changes;
     std::function<bool(int, int, int)> m_fnRefuse;  // OnChange refuses where this says so
@@ -54,4 +60,7 @@ public:
     std::set<int> m_KeptRows;                       // row ids the model refuses to let go
     std::function<bool(std::vector<int>&)> m_fnConfirmDelete;  // the question before rows go
     int m_nStores = 0;
+    bool m_bMovesRecords = false;                   // a move of rows is a move of records
+    bool m_bRefuseMoves = false;
+    std::vector<std::pair<int, int>> m_Moves;       // (row, other) of every move asked for
 };

@@ -405,19 +405,28 @@ TEST(ProjectFileWriting, NegativeVerticalAnglesReadBackWithTheirSign) {
     }
 }
 
-TEST(ProjectFileWriting, KeepsTheCatalogueWalkOrder) {
+// The catalogues are written in the order their points came, which reads back as the same
+// order and the same walk.
+TEST(ProjectFileWriting, KeepsTheCatalogueOrderAndWalk) {
     CSurveyObject object;
     for (int i = 0; i < 200; ++i) object.m_Points.Lookup("Пункт " + std::to_string(i * 37 % 200), true);
     for (int i = 0; i < 50; ++i) object.m_DesignPoints.Lookup("Т" + std::to_string(i * 7 % 50), true);
+    object.m_Points.Rename("Пункт 37", "Пункт 999");
     std::unique_ptr<CSurveyObject> back = WriteAndRead(object);
     ASSERT_NE(back, nullptr);
-    auto names = [](const CPointCatalog& catalog) {
+    auto names = [](const std::vector<CControlPoint*>& points) {
         std::vector<std::string> list;
-        for (const CControlPoint* point : catalog.GetPoints()) list.push_back(point->m_strName);
+        for (const CControlPoint* point : points) list.push_back(point->m_strName);
         return list;
     };
-    EXPECT_EQ(names(back->m_Points), names(object.m_Points));
-    EXPECT_EQ(names(back->m_DesignPoints), names(object.m_DesignPoints));
+    for (auto catalog : {&CSurveyObject::m_Points, &CSurveyObject::m_DesignPoints}) {
+        EXPECT_EQ(names((back.get()->*catalog).GetPoints()), names((object.*catalog).GetPoints()));
+        EXPECT_EQ(names((back.get()->*catalog).GetPointsInInsertionOrder()),
+                  names((object.*catalog).GetPointsInInsertionOrder()));
+    }
+    const std::vector<std::string> written = names(back->m_Points.GetPointsInInsertionOrder());
+    EXPECT_EQ(std::vector<std::string>(written.begin(), written.begin() + 3),
+              (std::vector<std::string>{"Пункт 0", "Пункт 999", "Пункт 74"}));
 }
 
 TEST(ProjectFileWriting, NameLineIsWrittenWhole) {

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {1, 1}}),
     [](const auto& info) { return std::string(info.param.m_pszName); });
 
-TEST(Collection, OffersFindLastAndRemoval) {
+TEST(Collection, OffersFindLastSwapAndRemoval) {
     CPlanTaskList tasks;
     EXPECT_EQ(tasks.Last(), nullptr);
     CPlanTask* first = tasks.Add(std::make_unique<CPlanTask>());
@@ -95,6 +95,13 @@ TEST(Collection, OffersFindLastAndRemoval) {
     EXPECT_EQ(tasks.FindById(1), first);
     EXPECT_EQ(tasks.FindById(7), nullptr);
     EXPECT_EQ(tasks.IndexOfId(2), 1);
+
+    // Exchanging places keeps every identifier with its element.
+    EXPECT_TRUE(tasks.Swap(0, 1));
+    EXPECT_EQ(tasks.At(0), second);
+    EXPECT_EQ(tasks.IndexOfId(1), 1);
+    EXPECT_FALSE(tasks.Swap(1, 2));
+    EXPECT_TRUE(tasks.Swap(1, 0));
 
     std::unique_ptr<CPlanTask> kept = tasks.RemoveAt(0);  // handed back, not deleted
     EXPECT_EQ(kept.get(), first);

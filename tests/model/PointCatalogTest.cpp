@@ -121,4 +121,30 @@ TEST(PointCatalog, WalksInMapOrder) {
     EXPECT_EQ(walked, expected);
 }
 
+std::vector<std::string> NamesOf(const std::vector<CControlPoint*>& points) {
+    std::vector<std::string> names;
+    for (const CControlPoint* point : points) names.push_back(point->m_strName);
+    return names;
+}
+
+// The order of insertion is kept beside the walk: removed points leave it, new ones go to its
+// end, a renamed point keeps its place (and its walk follows its new bucket by that place).
+TEST(PointCatalog, KeepsTheOrderOfInsertionBesideTheWalk) {
+    CPointCatalog catalog;
+    for (const char* name : {"T4995", "A1", "П2", "T4984", "2", "Rp5"}) catalog.Lookup(name, true);
+    catalog.Remove("П2");
+    catalog.Lookup("П3", true);
+    ASSERT_TRUE(catalog.Rename("A1", "A9"));
+    EXPECT_EQ(NamesOf(catalog.GetPointsInInsertionOrder()),
+              (std::vector<std::string>{"T4995", "A9", "T4984", "2", "Rp5", "П3"}));
+    EXPECT_LT(catalog.GetInsertionRank("T4995"), catalog.GetInsertionRank("A9"));
+    EXPECT_LT(catalog.GetInsertionRank("Rp5"), catalog.GetInsertionRank("П3"));
+    EXPECT_EQ(catalog.GetInsertionRank("A1"), -1);
+
+    // The walk of a catalogue filled in that order is the same.
+    CPointCatalog refilled;
+    for (const CControlPoint* point : catalog.GetPointsInInsertionOrder()) refilled.Lookup(point->m_strName, true);
+    EXPECT_EQ(NamesOf(refilled.GetPoints()), NamesOf(catalog.GetPoints()));
+}
+
 }  // namespace

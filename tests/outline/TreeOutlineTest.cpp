@@ -114,6 +114,26 @@ TEST_F(TreeOutlineTest, ChangesFromTheTablesApplyInPlace) {
     EXPECT_EQ(m_Outline.Find(ElementNodeKey(kNodeHeightTask, 1))->m_Children.size(), 2u);
 }
 
+TEST_F(TreeOutlineTest, AddedAndMovedElementsTakeTheirPlaceInTheirCollection) {
+    const uint32_t stations = MakeNodeKey(kNodePlanStations, 0, 1);
+    const uint32_t first = MakeNodeKey(kNodePlanStation, 1, 1), second = MakeNodeKey(kNodePlanStation, 2, 1),
+                   third = MakeNodeKey(kNodePlanStation, 3, 1);
+    ASSERT_TRUE(m_Outline.Apply({kNodePlanStation, 3, 1, EOutlineChange::Added, "Пп3", 1}));
+    EXPECT_EQ(m_Outline.Find(stations)->m_Children, (std::vector<uint32_t>{first, third, second}));
+    EXPECT_EQ(m_Outline.IndexOf(third), 1);
+    // Two stations that exchanged places: the lower place first.
+    ASSERT_TRUE(m_Outline.Apply({kNodePlanStation, 2, 1, EOutlineChange::Moved, "", 0}));
+    ASSERT_TRUE(m_Outline.Apply({kNodePlanStation, 1, 1, EOutlineChange::Moved, "", 2}));
+    EXPECT_EQ(m_Outline.Find(stations)->m_Children, (std::vector<uint32_t>{second, third, first}));
+    // A place past the end is the end; a move without a place or of no node changes nothing.
+    ASSERT_TRUE(m_Outline.Apply({kNodePlanStation, 2, 1, EOutlineChange::Moved, "", 9}));
+    EXPECT_EQ(m_Outline.Find(stations)->m_Children, (std::vector<uint32_t>{third, first, second}));
+    EXPECT_FALSE(m_Outline.Apply({kNodePlanStation, 2, 1, EOutlineChange::Moved, "", -1}));
+    EXPECT_FALSE(m_Outline.Apply({kNodePlanStation, 9, 1, EOutlineChange::Moved, "", 0}));
+    EXPECT_EQ(m_Outline.Find(stations)->m_Children, (std::vector<uint32_t>{third, first, second}));
+    EXPECT_EQ(m_Outline.IndexOf(0x12345678u), -1);
+}
+
 TEST_F(TreeOutlineTest, ChangesNamingNoNodeAreRefused) {
     const std::string before = Lines(m_Outline);
     const COutlineChange refused[] = {

@@ -15,3 +15,18 @@ TEST(ItemHandles, AHandleFollowsItsElementThroughInsertsAndErases) {
     EXPECT_NE(handles.Insert(99), 0);  // appended
     EXPECT_EQ(handles.GetCount(), 4u);
 }
+
+TEST(ItemHandles, ElementsThatExchangePlacesTakeTheirHandlesAlong) {
+    std::vector<char> items = {'a', 'b', 'c'};
+    CItemHandles handles;
+    handles.Reset(items.size());
+    const int64_t a = handles.HandleAt(0), c = handles.HandleAt(2);
+    EXPECT_TRUE(SwapHandledItems(items, handles, a, c));
+    EXPECT_EQ(items, (std::vector<char>{'c', 'b', 'a'}));
+    EXPECT_EQ(HandleRank(handles, a), 2);
+    EXPECT_EQ(HandleRank(handles, c), 0);
+    // A handle of no element changes nothing.
+    EXPECT_FALSE(SwapHandledItems(items, handles, a, int64_t{77}));
+    EXPECT_EQ(items, (std::vector<char>{'c', 'b', 'a'}));
+    EXPECT_EQ(HandleRank(handles, 77), -1);
+}

@@ -79,6 +79,11 @@ protected:
             if (table.GetText(row, column, sub) == text) return row;
         return -1;
     }
+    static std::vector<std::string> ColumnTexts(const CNodeTable& table, int column, int sub = -1) {
+        std::vector<std::string> texts;
+        for (int row = 0; row < table.GetRowCount(); ++row) texts.push_back(table.GetText(row, column, sub));
+        return texts;
+    }
 
     CSurveyObject m_Object;
     CMemoryProfile m_Profile;

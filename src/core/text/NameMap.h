@@ -2,7 +2,8 @@
 // CNameMap: a name-keyed table of owned values with O(1) lookup whose walk follows "map
 // order": buckets 0..16 of NameBucket, and within a bucket the newest entry first. Several
 // results of the program (catalogue walks, network walks) depend on that order, so it is
-// reproduced exactly, while lookups go through an ordinary hash index.
+// reproduced exactly, while lookups go through an ordinary hash index. Each entry keeps its
+// insertion sequence, which also gives the order in which the entries came (a file's order).
 
 #include <algorithm>
 #include <cstdint>
@@ -42,6 +43,18 @@ public:
         m_bOrderValid = false;
         return value;
     }
+    // Gives the value of a present name the new name, which must not be present; the entry
+    // keeps its place in the order of insertion. False when either condition fails.
+    bool Rename(std::string_view name, std::string newName) {
+        auto it = m_Index.find(std::string(name));
+        if (it == m_Index.end() || m_Index.count(newName)) return false;
+        CEntry entry = std::move(it->second);
+        m_Index.erase(it);
+        entry.m_nBucket = NameBucket(newName);
+        m_Index.emplace(std::move(newName), std::move(entry));
+        m_bOrderValid = false;
+        return true;
+    }
     void Clear() {
         m_Index.clear();
         m_Order.clear();
@@ -55,6 +68,18 @@ public:
         if (!m_bOrderValid) RebuildOrder();
         return m_Order;
     }
+    // Values in the order they were inserted, oldest first.
+    std::vector<T*> InInsertionOrder() const {
+        std::vector<const CEntry*> entries = Entries();
+        std::sort(entries.begin(), entries.end(),
+                  [](const CEntry* a, const CEntry* b) { return a->m_nSequence < b->m_nSequence; });
+        return ValuesOf(entries);
+    }
+    // The insertion sequence of a name (a later insertion has a larger one); -1 when absent.
+    int64_t SequenceOf(std::string_view name) const {
+        auto it = m_Index.find(std::string(name));
+        return it == m_Index.end() ? -1 : static_cast<int64_t>(it->second.m_nSequence);
+    }
 
 private:
     struct CEntry {
@@ -63,17 +88,25 @@ private:
         uint64_t m_nSequence = 0;
     };
 
-    void RebuildOrder() const {
+    std::vector<const CEntry*> Entries() const {
         std::vector<const CEntry*> entries;
         entries.reserve(m_Index.size());
         for (const auto& item : m_Index) entries.push_back(&item.second);
+        return entries;
+    }
+    static std::vector<T*> ValuesOf(const std::vector<const CEntry*>& entries) {
+        std::vector<T*> values;
+        values.reserve(entries.size());
+        for (const CEntry* entry : entries) values.push_back(entry->m_pValue.get());
+        return values;
+    }
+    void RebuildOrder() const {
+        std::vector<const CEntry*> entries = Entries();
         std::sort(entries.begin(), entries.end(), [](const CEntry* a, const CEntry* b) {
             if (a->m_nBucket != b->m_nBucket) return a->m_nBucket < b->m_nBucket;
             return a->m_nSequence > b->m_nSequence;
         });
-        m_Order.clear();
-        m_Order.reserve(entries.size());
-        for (const CEntry* entry : entries) m_Order.push_back(entry->m_pValue.get());
+        m_Order = ValuesOf(entries);
         m_bOrderValid = true;
     }
 

@@ -304,8 +304,7 @@ bool CGridController::RunCommand(int command) {
         break;
     case gridcmd::kMoveUp:
     case gridcmd::kMoveDown:
-        MoveRowCommand(command == gridcmd::kMoveUp ? -1 : 1);
-        break;
+        return MoveRowCommand(command == gridcmd::kMoveUp ? -1 : 1);
     case gridcmd::kCopy: {
         const CGridCell& cell = m_pSheet->GetCurrent();
         CGridRequest request;
@@ -355,9 +354,12 @@ void CGridController::DeleteRowsCommand() {
     if (current.m_nRow >= 0) SetCurrentCell(current);
 }
 
-void CGridController::MoveRowCommand(int delta) {
-    if (m_pSheet->MoveRow(m_pSheet->GetCurrent().m_nRow, delta)) m_bModified = true;
+bool CGridController::MoveRowCommand(int delta) {
+    const bool moved = m_pSheet->MoveRow(m_pSheet->GetCurrent().m_nRow, delta);
+    // A move of the rows alone (a catalogue keyed by name) changes nothing to keep.
+    if (moved && m_pSheet->MovesRecords()) m_bModified = true;
     SetCurrentCell(m_pSheet->GetCurrent());
+    return moved;
 }
 
 void CGridController::SortBy(int column, int sub) {

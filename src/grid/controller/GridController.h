@@ -31,8 +31,8 @@ public:
     // The node type of the table shown (decides what a double-click on a row header opens).
     void SetNodeType(int nodeType) { m_nNodeType = nodeType; }
     int GetNodeType() const { return m_nNodeType; }
-    // Set by every edit, added, inserted, moved or deleted row and toggle; cleared once the
-    // model has been told to store the changes.
+    // Set by every edit, added, inserted or deleted row, toggle and move of records (not by a
+    // move of rows alone); cleared once the model has been told to store the changes.
     bool IsModified() const { return m_bModified; }
     void SetModified(bool modified) { m_bModified = modified; }
 
@@ -56,7 +56,8 @@ public:
     // A click on a column's header: sorts by it when the box and the column are sortable (the
     // same column again flips the direction); false when nothing was sorted.
     bool ClickHeader(int column, int sub);
-    // A command of the popup menu (gridcmd ids); false when it is disabled or unknown.
+    // A command of the popup menu (gridcmd ids); false when it is disabled or unknown, or the
+    // model refused a move.
     bool RunCommand(int command);
     bool IsCommandEnabled(int command) const;
     // An item of the open drop-down list was chosen: stored as if typed and committed.
@@ -104,7 +105,8 @@ private:
     void AddRowCommand();
     void InsertRowCommand();
     void DeleteRowsCommand();
-    void MoveRowCommand(int delta);
+    // False when the model refused the move.
+    bool MoveRowCommand(int delta);
     void SortBy(int column, int sub);
     void UnsortCommand();
     void PushSortDone();

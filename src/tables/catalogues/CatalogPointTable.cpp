@@ -11,7 +11,8 @@ CCatalogPointTable::CCatalogPointTable(CTableContext& context, uint8_t tableId, 
     : CNodeTable(context, tableId, nodeKey), m_eCatalog(catalog), m_Rows(CatalogOf(context.m_Object, catalog)) {}
 
 void CCatalogPointTable::Fill() {
-    const std::vector<CControlPoint*>& points = m_Rows.GetCatalog().GetPoints();
+    // The points in the order the file holds them, new ones at the end.
+    const std::vector<CControlPoint*> points = m_Rows.GetCatalog().GetPointsInInsertionOrder();
     if (points.empty()) return;
     // All rows at once: the columns grow their storage once rather than row by row.
     int row = AddRow(static_cast<int>(points.size()));
@@ -22,6 +23,11 @@ void CCatalogPointTable::Fill() {
 }
 
 CControlPoint* CCatalogPointTable::PointOf(int row) const { return m_Rows.PointOf(GetRecordId(row)); }
+
+int64_t CCatalogPointTable::GetRecordRank(int row) const {
+    const CControlPoint* point = PointOf(row);
+    return point ? m_Rows.GetCatalog().GetInsertionRank(point->m_strName) : -1;
+}
 
 bool CCatalogPointTable::ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) {
     if (cell.m_nColumn != kColName) return true;

@@ -5,6 +5,7 @@
 // typed so far; names the project cannot hold are refused; deleting a row removes its point.
 // Deleting or renaming a point that records name asks first (see ReferenceQuestions.h), and a
 // rename the user carries through renames the point in those records too.
+// The rows show the points in the order they came (the file's order, new points at the end).
 
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ public:
     bool OnChange(EGridChange change, int row, int column, int sub) override;
     bool ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) override;
     bool ConfirmDeleteRows(std::vector<int>& rows) override;
+    // The points in the catalogue's order of insertion. A catalogue is keyed by name and its
+    // computations walk it by name: moving a row moves the row alone.
+    int64_t GetRecordRank(int row) const override;
 
 protected:
     // The name is the first column (id 0) of both tables.

@@ -42,17 +42,21 @@ CHeightTask* CHeightTaskListTable::TaskOf(int row) const {
     return RecordOfRow(*this, m_Tasks, row);
 }
 
+int64_t CHeightTaskListTable::GetRecordRank(int row) const { return RecordRankOfRow(*this, m_Tasks, row); }
+
 bool CHeightTaskListTable::OnChange(EGridChange change, int row, int column, int) {
     switch (change) {
     case EGridChange::Added: {
         // The number is the id the list gives out; a full list leaves the row unbound.
         auto fresh = std::make_unique<CHeightTask>();
         fresh->m_strName = kNewTaskName;
-        CHeightTask* task = m_Tasks.InsertAt(NewRecordIndex(*this, m_Tasks, row), std::move(fresh));
+        const size_t index = NewRecordIndex(*this, m_Tasks, row);
+        CHeightTask* task = m_Tasks.InsertAt(index, std::move(fresh));
         if (!task) return false;
         SetRecordId(row, task->GetId());
         ShowTask(row, *task);
-        NotifyOutline(kNodeHeightTask, task->GetId(), 0, EOutlineChange::Added, HeightTaskNodeText(*task));
+        NotifyOutline(kNodeHeightTask, task->GetId(), 0, EOutlineChange::Added, HeightTaskNodeText(*task),
+                      static_cast<int32_t>(index));
         return true;
     }
     case EGridChange::Deleted: {

@@ -57,18 +57,28 @@ CHeightLine* CHeightTraverseListTable::LineOf(int row) const {
     return m_pTask ? RecordOfRow(*this, m_pTask->m_Lines, row) : nullptr;
 }
 
+bool CHeightTraverseListTable::OnMoveRow(int row, int other) {
+    if (m_pTask) SwapRecordsWithNodes(m_pTask->m_Lines, row, other, kNodeHeightLine, m_pTask->GetId());
+    return true;
+}
+
+int64_t CHeightTraverseListTable::GetRecordRank(int row) const {
+    return m_pTask ? RecordRankOfRow(*this, m_pTask->m_Lines, row) : -1;
+}
+
 bool CHeightTraverseListTable::OnChange(EGridChange change, int row, int column, int) {
     if (!m_pTask) return false;
     CCollection<CHeightLine>& lines = m_pTask->m_Lines;
     switch (change) {
     case EGridChange::Added: {
         // A task holds at most 255 lines: a row beyond them stays without a line.
-        CHeightLine* line = lines.InsertAt(NewRecordIndex(*this, lines, row), std::make_unique<CHeightLine>());
+        const size_t index = NewRecordIndex(*this, lines, row);
+        CHeightLine* line = lines.InsertAt(index, std::make_unique<CHeightLine>());
         if (!line) return false;
         SetRecordId(row, line->GetId());
         ShowLine(row, *line);
         NotifyOutline(kNodeHeightLine, line->GetId(), m_pTask->GetId(), EOutlineChange::Added,
-                      TraverseNodeText(line->GetId()));
+                      TraverseNodeText(line->GetId()), static_cast<int32_t>(index));
         return true;
     }
     case EGridChange::Deleted:

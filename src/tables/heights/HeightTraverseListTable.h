@@ -14,6 +14,11 @@ public:
     CHeightTraverseListTable(CTableContext& context, uint32_t nodeKey);
 
     bool OnChange(EGridChange change, int row, int column, int sub) override;
+    // The lines in the task's order (the file's, the tree's, the statements'): a row moves its
+    // line.
+    bool MovesRecords() const override { return true; }
+    bool OnMoveRow(int row, int other) override;
+    int64_t GetRecordRank(int row) const override;
     bool Offers(ETableCommand command) const override;
     int Run(ETableCommand command) override;
 

@@ -14,6 +14,13 @@ public:
     CHeightTraversePointTable(CTableContext& context, uint32_t nodeKey);
 
     bool OnChange(EGridChange change, int row, int column, int sub) override;
+    // The rows are the sections in their order along the line: a row moves its record.
+    bool MovesRecords() const override { return true; }
+    bool OnMoveRow(int row, int other) override {
+        m_Rows.Swap(*this, row, other);
+        return true;
+    }
+    int64_t GetRecordRank(int row) const override { return m_Rows.RankOf(*this, row); }
     bool ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) override;
     bool Offers(ETableCommand command) const override;
     int Run(ETableCommand command) override;

@@ -21,6 +21,10 @@ class CPlanMeasurementTable : public CPlanTaskPartTable {
 public:
     using CPlanTaskPartTable::CPlanTaskPartTable;
 
+    // The rows are the measurements in the order they were taken: a row moves its record.
+    bool MovesRecords() const override { return true; }
+    int64_t GetRecordRank(int row) const override { return HandleRank(m_Handles, GetRecordId(row)); }
+
 protected:
     // The parts of a measured angle in a record: the angle, whether it was measured (null: it
     // always is), its standard error in seconds (null: the table shows none) and its state word.
@@ -76,6 +80,11 @@ protected:
         if (const std::optional<size_t> index = UnbindRow(row); index && *index < items.size())
             items.erase(items.begin() + static_cast<std::ptrdiff_t>(*index));
     }
+    // The rows at row and other are about to swap places: so do their elements.
+    template <class T>
+    void SwapForRows(std::vector<T>& items, int row, int other) {
+        SwapHandledItems(items, m_Handles, GetRecordId(row), GetRecordId(other));
+    }
     // The element of a row; null for a row bound to none.
     template <class T>
     T* ElementOf(std::vector<T>& items, int row) const {
@@ -85,10 +94,11 @@ protected:
 
     // The point name typed into a name column.
     bool ValidateName(const CGridCell& cell, int nameColumn, const std::string& text, std::string& message) const;
+    // Where the element of a row is among the elements; nullopt for a row bound to none.
+    std::optional<size_t> IndexOf(int row) const;
 
 private:
     size_t BindNewRow(int row);
-    std::optional<size_t> IndexOf(int row) const;
     std::optional<size_t> UnbindRow(int row);
 
     CItemHandles m_Handles;

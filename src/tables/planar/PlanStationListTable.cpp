@@ -69,6 +69,16 @@ bool CPlanStationListTable::ConfirmDeleteRows(std::vector<int>& rows) {
     return holding.empty() || AskDeleteStationsWithObservations(GetContext().m_Prompt, holding, observations);
 }
 
+bool CPlanStationListTable::OnMoveRow(int row, int other) {
+    if (CPlanTask* task = GetTask()) SwapRecordsWithNodes(task->m_Stations, row, other, kNodePlanStation, task->GetId());
+    return true;
+}
+
+int64_t CPlanStationListTable::GetRecordRank(int row) const {
+    const CPlanTask* task = GetTask();
+    return task ? RecordRankOfRow(*this, task->m_Stations, row) : -1;
+}
+
 bool CPlanStationListTable::OnChange(EGridChange change, int row, int column, int) {
     CPlanTask* task = GetTask();
     if (!task) return false;
@@ -77,7 +87,8 @@ bool CPlanStationListTable::OnChange(EGridChange change, int row, int column, in
         const std::string name = GetText(row, kColName, -1);
         auto created = CStation::FromProfile(GetContext().m_Profile);
         created->m_strName = name;
-        CStation* station = task->m_Stations.Add(std::move(created));
+        const size_t index = NewRecordIndex(*this, task->m_Stations, row);
+        CStation* station = task->m_Stations.InsertAt(index, std::move(created));
         if (!station) {
             ShowError(Format(kTooManyStations, name));
             return false;
@@ -85,7 +96,8 @@ bool CPlanStationListTable::OnChange(EGridChange change, int row, int column, in
         SetRecordId(row, station->GetId());
         ShowStation(row, *station);
         OfferPointName(name);
-        NotifyOutline(kNodePlanStation, station->GetId(), task->GetId(), EOutlineChange::Added, station->m_strName);
+        NotifyOutline(kNodePlanStation, station->GetId(), task->GetId(), EOutlineChange::Added, station->m_strName,
+                      static_cast<int32_t>(index));
         return true;
     }
     case EGridChange::Deleted: {

@@ -4,6 +4,7 @@
 // Deleting stations that hold observations asks first, once for all the rows.
 
 #include <vector>
+// A new row's station goes where the row stands.
 
 #include "tables/planar/PlanTaskPartTable.h"
 
@@ -16,6 +17,11 @@ public:
     bool OnChange(EGridChange change, int row, int column, int sub) override;
     bool ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) override;
     bool ConfirmDeleteRows(std::vector<int>& rows) override;
+    // The stations in the task's order (the file's, the tree's, the computations'): a row moves
+    // its station.
+    bool MovesRecords() const override { return true; }
+    bool OnMoveRow(int row, int other) override;
+    int64_t GetRecordRank(int row) const override;
 
 protected:
     void BuildColumns() override;

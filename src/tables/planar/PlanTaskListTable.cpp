@@ -55,6 +55,10 @@ CPlanTask* CPlanTaskListTable::TaskOf(int row) const {
     return id == kNoRecord ? nullptr : GetContext().m_Object.m_PlanTasks.FindById(RecordOf(row));
 }
 
+int64_t CPlanTaskListTable::GetRecordRank(int row) const {
+    return RecordRankOfRow(*this, GetContext().m_Object.m_PlanTasks, row);
+}
+
 std::string CPlanTaskListTable::NewRowText(int, int column, int) {
     // What an empty description is shown as; the task itself keeps its description empty, so
     // that the tree names it by its number.

@@ -13,6 +13,9 @@ public:
 
     bool OnChange(EGridChange change, int row, int column, int sub) override;
     std::string NewRowText(int row, int column, int sub) override;
+    // A task's number is its place: the computations take the tasks of a range of numbers in
+    // the order of their numbers, so moving a row moves the row alone.
+    int64_t GetRecordRank(int row) const override;
     bool Offers(ETableCommand command) const override;
     int Run(ETableCommand command) override;
 

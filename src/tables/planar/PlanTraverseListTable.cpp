@@ -51,6 +51,17 @@ CTraverse* CPlanTraverseListTable::TraverseOf(int row) const {
     return task->m_Traverses.FindById(RecordOf(row));
 }
 
+bool CPlanTraverseListTable::OnMoveRow(int row, int other) {
+    if (CPlanTask* task = GetTask())
+        SwapRecordsWithNodes(task->m_Traverses, row, other, kNodePlanTraverse, task->GetId());
+    return true;
+}
+
+int64_t CPlanTraverseListTable::GetRecordRank(int row) const {
+    const CPlanTask* task = GetTask();
+    return task ? RecordRankOfRow(*this, task->m_Traverses, row) : -1;
+}
+
 bool CPlanTraverseListTable::OnChange(EGridChange change, int row, int column, int) {
     CPlanTask* task = GetTask();
     if (!task) return false;
@@ -61,7 +72,8 @@ bool CPlanTraverseListTable::OnChange(EGridChange change, int row, int column, i
         created->m_dAngleError = task->m_dTraverseAngleError;
         created->m_dDistanceError = task->m_dTraverseDistanceError;
         created->m_dAzimuthError = task->m_dTraverseAzimuthError;
-        CTraverse* traverse = task->m_Traverses.Add(std::move(created));
+        const size_t index = NewRecordIndex(*this, task->m_Traverses, row);
+        CTraverse* traverse = task->m_Traverses.InsertAt(index, std::move(created));
         if (!traverse) {
             ShowError(kTooManyTraverses);
             return false;
@@ -69,7 +81,7 @@ bool CPlanTraverseListTable::OnChange(EGridChange change, int row, int column, i
         SetRecordId(row, traverse->GetId());
         ShowTraverse(row, *traverse);
         NotifyOutline(kNodePlanTraverse, traverse->GetId(), task->GetId(), EOutlineChange::Added,
-                      TraverseNodeText(traverse->GetId()));
+                      TraverseNodeText(traverse->GetId()), static_cast<int32_t>(index));
         return true;
     }
     case EGridChange::Deleted: {

@@ -12,6 +12,11 @@ public:
     CPlanTraverseListTable(CTableContext& context, uint32_t nodeKey);
 
     bool OnChange(EGridChange change, int row, int column, int sub) override;
+    // The traverses in the task's order (the file's, the tree's, the computations'): a row moves
+    // its traverse.
+    bool MovesRecords() const override { return true; }
+    bool OnMoveRow(int row, int other) override;
+    int64_t GetRecordRank(int row) const override;
 
 protected:
     void BuildColumns() override;

@@ -57,6 +57,11 @@ bool CStationObservationTable::ValidateCell(const CGridCell& cell, const std::st
     return ValidateName(cell, kColTarget, text, message);
 }
 
+bool CStationObservationTable::OnMoveRow(int row, int other) {
+    if (CStation* station = GetStation()) SwapForRows(station->m_Observations, row, other);
+    return true;
+}
+
 bool CStationObservationTable::OnChange(EGridChange change, int row, int column, int sub) {
     CStation* station = GetStation();
     if (!station) return false;

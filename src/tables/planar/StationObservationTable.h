@@ -15,6 +15,7 @@ public:
 
     bool OnChange(EGridChange change, int row, int column, int sub) override;
     bool ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) override;
+    bool OnMoveRow(int row, int other) override;
 
 protected:
     void BuildColumns() override;

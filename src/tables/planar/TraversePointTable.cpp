@@ -1,7 +1,11 @@
 #include "tables/planar/TraversePointTable.h"
 
+#include <optional>
+#include <utility>
+
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
+#include "tables/planar/AngleVertices.h"
 
 namespace {
 
@@ -52,19 +56,57 @@ CTraversePoint* CTraversePointTable::PointOf(int row) const {
     return traverse ? ElementOf(traverse->m_Points, row) : nullptr;
 }
 
-bool CTraversePointTable::ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) {
-    if (!ValidateName(cell, kColName, text, message)) return false;
-    if (cell.m_nColumn != kColName || !RepeatsVertexAbove(cell.m_nRow, text)) return true;
-    message = kAngleVerticesNotUnique;
-    return false;
+std::vector<std::string> CTraversePointTable::PointNames() const {
+    std::vector<std::string> names;
+    if (const CTraverse* traverse = GetTraverse())
+        for (const CTraversePoint& point : traverse->m_Points) names.push_back(point.m_strName);
+    return names;
 }
 
-bool CTraversePointTable::RepeatsVertexAbove(int row, const std::string& name) const {
-    if (name.empty()) return false;
-    // The point and the two above it are the vertices of an angle.
-    for (int above = row - 1; above >= 0 && above >= row - 2; --above)
-        if (GetText(above, kColName, -1) == name) return true;
-    return false;
+bool CTraversePointTable::ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) {
+    if (!ValidateName(cell, kColName, text, message)) return false;
+    if (cell.m_nColumn != kColName || text.empty()) return true;
+    // The neighbours are those along the traverse, whatever order the rows show; a name given
+    // to several selected rows at once is checked in every one of them before any is stored.
+    std::vector<std::string> names = PointNames();
+    std::vector<size_t> named;
+    for (const int row : GetAssignTargets(cell)) {
+        if (const std::optional<size_t> index = IndexOf(row); index && *index < names.size()) {
+            names[*index] = text;
+            named.push_back(*index);
+        }
+    }
+    for (const size_t index : named) {
+        if (RepeatsAngleVertex(names, index)) {
+            message = kAngleVerticesNotUnique;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CTraversePointTable::RepeatsVertex(int row, const std::string& name) const {
+    std::vector<std::string> names = PointNames();
+    const std::optional<size_t> index = IndexOf(row);
+    if (name.empty() || !index || *index >= names.size()) return false;
+    names[*index] = name;
+    return RepeatsAngleVertex(names, *index);
+}
+
+bool CTraversePointTable::OnMoveRow(int row, int other) {
+    CTraverse* traverse = GetTraverse();
+    const std::optional<size_t> index = IndexOf(row), otherIndex = IndexOf(other);
+    std::vector<std::string> names = PointNames();
+    if (!traverse || !index || !otherIndex || *index >= names.size() || *otherIndex >= names.size()) return true;
+    // The moved points take new neighbours, which the vertex rule covers as a typed name.
+    std::swap(names[*index], names[*otherIndex]);
+    const bool repeats = RepeatsAngleVertex(names, *index) || RepeatsAngleVertex(names, *otherIndex);
+    if (repeats && names[*index] != names[*otherIndex]) {
+        ShowError(kAngleVerticesNotUnique);
+        return false;
+    }
+    SwapForRows(traverse->m_Points, row, other);
+    return true;
 }
 
 bool CTraversePointTable::OnChange(EGridChange change, int row, int column, int sub) {
@@ -97,8 +139,8 @@ bool CTraversePointTable::OnChange(EGridChange change, int row, int column, int 
         case kColName: {
             const std::string typed = GetText(row, kColName, -1);
             const std::string name = TakePointName(row, kColName);
-            // The point taken for the typed name must differ from the vertices above as well.
-            if (name != typed && RepeatsVertexAbove(row, name)) {
+            // The point taken for the typed name must differ from its neighbours as well.
+            if (name != typed && RepeatsVertex(row, name)) {
                 ShowError(kAngleVerticesNotUnique);
                 return false;
             }

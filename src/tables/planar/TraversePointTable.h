@@ -2,7 +2,11 @@
 // CTraversePointTable: the points of one traverse of a planar task, one row per point in
 // traverse order: the horizontal angle at the point, the distance to the next point with its
 // vertical angle and the direction angle, each with its own "Отключение" tick. A point may not
-// repeat either of the two points above it, which with it are the vertices of an angle.
+// repeat a point up to two places before or after it along the traverse: with it they are the
+// vertices of an angle (AngleVertices.h); the rule holds for typed names and for moved rows.
+
+#include <string>
+#include <vector>
 
 #include "tables/planar/PlanMeasurementTable.h"
 
@@ -17,6 +21,7 @@ public:
 
     bool OnChange(EGridChange change, int row, int column, int sub) override;
     bool ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) override;
+    bool OnMoveRow(int row, int other) override;
 
 protected:
     void BuildColumns() override;
@@ -25,7 +30,10 @@ protected:
 private:
     CTraverse* GetTraverse() const;
     CTraversePoint* PointOf(int row) const;
+    // The names of the traverse's points, in traverse order.
+    std::vector<std::string> PointNames() const;
     void ShowPoint(int row, CTraversePoint& point);
-    // The name is that of one of the two points above the row (an angle's vertices must differ).
-    bool RepeatsVertexAbove(int row, const std::string& name) const;
+    // Given to the row's point, the name would repeat a neighbour along the traverse (the
+    // vertices of an angle must differ).
+    bool RepeatsVertex(int row, const std::string& name) const;
 };

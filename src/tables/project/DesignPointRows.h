@@ -70,6 +70,18 @@ public:
         return true;
     }
 
+    // The points in their owner's order (a route runs through them, a parcel's boundary goes
+    // round them): a row moves its point, and the owner is computed again.
+    bool MovesRecords() const override { return true; }
+    bool OnMoveRow(int row, int other) override {
+        std::vector<T>* items = Items();
+        if (items == nullptr || !SwapHandledItems(*items, m_Handles, GetRecordId(row), GetRecordId(other))) return true;
+        Recompute();
+        ShowAll();
+        return true;
+    }
+    int64_t GetRecordRank(int row) const override { return HandleRank(m_Handles, GetRecordId(row)); }
+
 protected:
     // Column ids of the point and its coordinates; a model's own columns follow.
     enum : int { kColPoint = 0, kColCoordinates = 1, kColFirstOwn = 2 };

@@ -59,19 +59,27 @@ bool CPerpBaseListTable::ValidateCell(const CGridCell& cell, const std::string& 
     return message.empty();
 }
 
+bool CPerpBaseListTable::OnMoveRow(int row, int other) {
+    SwapRecordsWithNodes(m_Tasks, row, other, kNodePerpLine, 0);
+    return true;
+}
+
+int64_t CPerpBaseListTable::GetRecordRank(int row) const { return RecordRankOfRow(*this, m_Tasks, row); }
+
 bool CPerpBaseListTable::OnChange(EGridChange change, int row, int column, int) {
     switch (change) {
     case EGridChange::Added: {
         auto fresh = std::make_unique<CPerpTask>();
         fresh->m_strStart = GetText(row, kColStart);
         fresh->m_strEnd = GetText(row, kColEnd);
-        CPerpTask* task = m_Tasks.InsertAt(NewRecordIndex(*this, m_Tasks, row), std::move(fresh));
+        const size_t index = NewRecordIndex(*this, m_Tasks, row);
+        CPerpTask* task = m_Tasks.InsertAt(index, std::move(fresh));
         if (!task) return false;
         RefreshFromCatalog(*task, GetContext().m_Object.m_Points);
         SetRecordId(row, task->GetId());
         ShowTask(row, *task);
         NotifyOutline(kNodePerpLine, task->GetId(), 0, EOutlineChange::Added,
-                      BaseLineNodeText(task->m_strStart, task->m_strEnd));
+                      BaseLineNodeText(task->m_strStart, task->m_strEnd), static_cast<int32_t>(index));
         return true;
     }
     case EGridChange::Deleted:

@@ -16,6 +16,13 @@ public:
     CPolarPointTable(CTableContext& context, uint32_t nodeKey);
 
     bool OnChange(EGridChange change, int row, int column, int sub) override;
+    // The rows are the readings in the order they were measured: a row moves its record.
+    bool MovesRecords() const override { return true; }
+    bool OnMoveRow(int row, int other) override {
+        m_Rows.Swap(*this, row, other);
+        return true;
+    }
+    int64_t GetRecordRank(int row) const override { return m_Rows.RankOf(*this, row); }
     bool ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) override;
     // A quantity the station's format computes: what is typed would not stay.
     bool IsReadOnly(int row, int column, int sub) const override;

@@ -183,19 +183,27 @@ bool CPolarStationListTable::TakeCell(CPolarStation& station, int row, int colum
     return true;
 }
 
+bool CPolarStationListTable::OnMoveRow(int row, int other) {
+    SwapRecordsWithNodes(m_Stations, row, other, kNodePolarStation, 0);
+    return true;
+}
+
+int64_t CPolarStationListTable::GetRecordRank(int row) const { return RecordRankOfRow(*this, m_Stations, row); }
+
 bool CPolarStationListTable::OnChange(EGridChange change, int row, int column, int sub) {
     const CPointCatalog& catalog = GetContext().m_Object.m_Points;
     switch (change) {
     case EGridChange::Added: {
         auto fresh = std::make_unique<CPolarStation>();
         fresh->m_strName = GetText(row, kColName);
-        CPolarStation* station = m_Stations.InsertAt(NewRecordIndex(*this, m_Stations, row), std::move(fresh));
+        const size_t index = NewRecordIndex(*this, m_Stations, row);
+        CPolarStation* station = m_Stations.InsertAt(index, std::move(fresh));
         if (!station) return false;
         RefreshFromCatalog(*station, catalog);
         SetRecordId(row, station->GetId());
         ShowStation(row, *station);
         NotifyOutline(kNodePolarStation, station->GetId(), 0, EOutlineChange::Added,
-                      StationNodeText(station->m_strName));
+                      StationNodeText(station->m_strName), static_cast<int32_t>(index));
         return true;
     }
     case EGridChange::Deleted:

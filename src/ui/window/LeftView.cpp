@@ -24,12 +24,22 @@ CLeftView::CLeftView(QWidget* parent) : QTreeWidget(parent) {
 }
 
 QTreeWidgetItem* CLeftView::AddItem(const COutlineNode& node) {
-    QTreeWidgetItem* parent = ItemOf(node.m_nParent);
-    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
+    auto* item = new QTreeWidgetItem();
     SetItemText(item, node.m_strText);
     item->setData(0, kKeyRole, node.m_nKey);
     m_Items[node.m_nKey] = item;
+    PlaceItem(item, node);
     return item;
+}
+
+void CLeftView::PlaceItem(QTreeWidgetItem* item, const COutlineNode& node) {
+    // The item stands where the outline has its node: an element keeps its collection's place.
+    const int index = m_Outline.IndexOf(node.m_nKey);
+    const auto at = [index](int count) { return index < 0 || index > count ? count : index; };
+    if (QTreeWidgetItem* parent = ItemOf(node.m_nParent))
+        parent->insertChild(at(parent->childCount()), item);
+    else
+        insertTopLevelItem(at(topLevelItemCount()), item);
 }
 
 void CLeftView::BuildTree(const CSurveyObject& object) {
@@ -66,6 +76,21 @@ void CLeftView::OnOutlineChange(const COutlineChange& change) {
     case EOutlineChange::Changed:
         if (QTreeWidgetItem* item = ItemOf(key)) SetItemText(item, change.m_strText);
         break;
+    case EOutlineChange::Moved: {
+        QTreeWidgetItem* item = ItemOf(key);
+        QTreeWidgetItem* parent = item ? item->parent() : nullptr;
+        const COutlineNode* node = m_Outline.Find(key);
+        if (!parent || !node) break;
+        // Taking the item out must neither show another node nor fold the item up.
+        const QSignalBlocker blocker(this);
+        const bool current = currentItem() == item;
+        const bool expanded = item->isExpanded();
+        parent->takeChild(parent->indexOfChild(item));
+        PlaceItem(item, *node);
+        item->setExpanded(expanded);
+        if (current) setCurrentItem(item);
+        break;
+    }
     }
 }
 

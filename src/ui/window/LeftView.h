@@ -1,7 +1,7 @@
 #pragma once
 // CLeftView: the project's outline as a tree widget. Selecting an item tells the window which
 // node to show (a task shows its stations, "Съемочные работы" the polar survey); the tables'
-// change notifications add, remove and rename items without building the tree again.
+// change notifications add, remove, rename and move items without building the tree again.
 
 #include <QTreeWidget>
 #include <cstdint>
@@ -36,6 +36,8 @@ signals:
 
 private:
     QTreeWidgetItem* AddItem(const COutlineNode& node);
+    // Puts an item without a parent where the outline has its node.
+    void PlaceItem(QTreeWidgetItem* item, const COutlineNode& node);
     void OnSelectionChanged();
 
     CTreeOutline m_Outline;

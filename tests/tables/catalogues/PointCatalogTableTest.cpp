@@ -1,5 +1,5 @@
-// The control point catalogue as a table: its columns, the binding of rows to points through
-// sorting, the read-only rules and the refusals.
+// The control point catalogue as a table: its columns, its rows in the catalogue's order, the
+// binding of rows to points through sorting and moving, the read-only rules and the refusals.
 #include <gtest/gtest.h>
 
 #include "grid/controller/GridController.h"
@@ -24,6 +24,11 @@ protected:
         }
     }
     std::unique_ptr<CNodeTable> Open() { return CreateNodeTable(m_Context, kNodePointCatalog); }
+    static std::vector<std::string> ColumnTexts(const CNodeTable& table, int column) {
+        std::vector<std::string> texts;
+        for (int row = 0; row < table.GetRowCount(); ++row) texts.push_back(table.GetText(row, column));
+        return texts;
+    }
     int RowOf(const CNodeTable& table, const std::string& name) const {
         for (int row = 0; row < table.GetRowCount(); ++row)
             if (table.GetText(row, kName) == name) return row;
@@ -46,6 +51,31 @@ TEST_F(PointCatalogTableTest, ColumnsInTheirDisplayOrder) {
               "Код/Код\tКод/Примечания\tОриентирный\tФ\tОтрисовка");
     EXPECT_TRUE(table->IsTwoLineHeader());
     EXPECT_EQ(table->GetRowCount(), 4);
+}
+
+// The rows show the points in the order the catalogue got them (the file's order). A catalogue
+// is keyed by name, so moving a row moves the row alone; "Отменить сортировку" shows the
+// catalogue's order again, with new points at the end and renamed ones in their place.
+TEST_F(PointCatalogTableTest, RowsFollowTheCatalogueOrderAndMovesLeaveItAlone) {
+    using Names = std::vector<std::string>;
+    auto table = Open();
+    EXPECT_EQ(ColumnTexts(*table, kName), (Names{"Б2", "A1", "Ёлка", "Ель"}));
+    EXPECT_FALSE(table->MovesRecords());
+    CGridController controller;
+    controller.SetSheet(table.get());
+    controller.SetCurrentCell({0, kName, -1});
+    ASSERT_TRUE(controller.RunCommand(gridcmd::kMoveDown));
+    EXPECT_EQ(ColumnTexts(*table, kName), (Names{"A1", "Б2", "Ёлка", "Ель"}));
+    EXPECT_FALSE(controller.IsModified());
+
+    ASSERT_TRUE(table->CommitText({0, kName, -1}, "A0"));
+    const int added = table->AddUserRow();
+    ASSERT_TRUE(table->CommitText({added, kName, -1}, "Z"));
+    ASSERT_TRUE(controller.ClickHeader(kName, -1));
+    ASSERT_TRUE(controller.RunCommand(gridcmd::kUnsort));
+    const Names catalogue{"Б2", "A0", "Ёлка", "Ель", "Z"};
+    EXPECT_EQ(ColumnTexts(*table, kName), catalogue);
+    EXPECT_EQ(ColumnTexts(*Open(), kName), catalogue);
 }
 
 TEST_F(PointCatalogTableTest, EditsReachTheirPointAfterSortingWithCyrillicCollation) {

@@ -50,6 +50,35 @@ TEST_F(PlanStationListTableTest, NewStationsTakeTheSettingsAndEditsFollowTheirRo
     EXPECT_DOUBLE_EQ(m_pTask->m_Stations[1].m_dDirectionError, 2.5);
 }
 
+// The stations' order is the task's (the file, the tree and the computations keep it): a row
+// inserted above another stays there, and a moved row moves its station and its tree node.
+TEST_F(PlanStationListTableTest, InsertedAndMovedRowsPlaceTheirStationsAndTreeNodes) {
+    auto table = OpenStations();
+    CGridController controller;
+    controller.SetSheet(table.get());
+    controller.SetCurrentCell({0, kName, -1});
+    ASSERT_TRUE(controller.RunCommand(gridcmd::kInsertRow));
+    ASSERT_TRUE(table->CommitText({0, kName, -1}, "Z9"));
+    ASSERT_EQ(m_pTask->m_Stations[0].m_strName, "Z9");
+    ASSERT_FALSE(m_Outline.m_Changes.empty());
+    EXPECT_EQ(m_Outline.m_Changes[0].m_eChange, EOutlineChange::Added);
+    EXPECT_EQ(m_Outline.m_Changes[0].m_nPosition, 0);
+    ASSERT_TRUE(controller.RunCommand(gridcmd::kUnsort));
+    EXPECT_EQ(ColumnTexts(*table, kName), (std::vector<std::string>{"Z9", "A"}));
+
+    m_Outline.m_Changes.clear();
+    controller.SetCurrentCell({1, kName, -1});
+    ASSERT_TRUE(controller.RunCommand(gridcmd::kMoveUp));
+    EXPECT_EQ(m_pTask->m_Stations[0].m_strName, "A");
+    EXPECT_EQ(ColumnTexts(*Open(MakeNodeKey(kNodePlanStations, 0, 1)), kName), (std::vector<std::string>{"A", "Z9"}));
+    ASSERT_EQ(m_Outline.m_Changes.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(m_Outline.m_Changes[i].m_eChange, EOutlineChange::Moved);
+        EXPECT_EQ(m_Outline.m_Changes[i].m_nElement, m_pTask->m_Stations[i].GetId());
+        EXPECT_EQ(m_Outline.m_Changes[i].m_nPosition, static_cast<int32_t>(i));
+    }
+}
+
 TEST_F(PlanStationListTableTest, TheTickSwitchesTheStationAndAllItsMeasurementsOffAndOn) {
     m_pStation->m_Observations[1].m_bHasAzimuth = true;
     auto table = OpenStations();

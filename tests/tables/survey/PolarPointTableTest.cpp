@@ -107,6 +107,8 @@ TEST_F(PolarPointTableTest, AnEditAfterSortingRecomputesItsReading) {
     CGridController controller;
     controller.SetSheet(table.get());
     ASSERT_TRUE(controller.ClickHeader(kName, -1));
+    ASSERT_EQ(table->GetText(0, kName), "P3");  // the numbers in names by value
+    ASSERT_TRUE(controller.ClickHeader(kName, -1));
     ASSERT_EQ(table->GetText(0, kName), "P17");
     ASSERT_TRUE(controller.ClickHeader(kName, -1));
     ASSERT_EQ(table->GetText(0, kName), "P3");

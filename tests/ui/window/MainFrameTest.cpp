@@ -172,6 +172,13 @@ TEST_F(MainFrameTest, TheTreeFollowsTheTablesWithoutBeingBuiltAgain) {
     EXPECT_EQ(stations->child(before)->text(0), QStringLiteral("T9"));
     tree.OnOutlineChange({kNodePlanStation, 9, 1, EOutlineChange::Changed, "T10"});
     EXPECT_EQ(stations->child(before)->text(0), QStringLiteral("T10"));
+    // An element goes where its table put it; a moved one follows, the selection stays on it.
+    tree.OnOutlineChange({kNodePlanStation, 8, 1, EOutlineChange::Added, "T8", 0});
+    EXPECT_EQ(stations->child(0)->text(0), QStringLiteral("T8"));
+    ASSERT_TRUE(tree.SelectKey(kDemoStation));
+    tree.OnOutlineChange({kNodePlanStation, 1, 1, EOutlineChange::Moved, "", 3});
+    EXPECT_EQ(stations->child(3), tree.ItemOf(kDemoStation));
+    EXPECT_EQ(tree.SelectedKey(), kDemoStation);
     tree.OnOutlineChange({kNodePlanTask, 1, 0, EOutlineChange::Deleted, ""});
     EXPECT_EQ(tree.ItemOf(kDemoTask), nullptr);
     EXPECT_EQ(tree.ItemOf(kDemoStation), nullptr);
