@@ -38,9 +38,12 @@ const std::vector<CCliCommand>& CliCommands() {
          "  --add | --insert ROW | --delete   add a row, insert one before ROW, delete the selection\n"
          "  --up ROW | --down ROW   move a row\n"
          "  --sort COLUMN | --unsort   a click on the header; \"Отменить сортировку\"\n"
-         "A refusal prints its message box and the table stays as the refusal leaves it. Exit 1\n"
-         "when any action was refused, 2 for a key that names no table. Keep the changed project\n"
-         "with -o FILE or --in-place.\n",
+         "A row stands for no record until a value is typed into it; a planar task's key shows\n"
+         "its stations. A refusal prints its message box and the table stays as the refusal\n"
+         "leaves it. Exit 1 when any action was refused, 2 for a key that names no table. Keep\n"
+         "the changed project with -o FILE or --in-place; rows without a point name, which the\n"
+         "file cannot keep, are named and asked about first (--answer no: nothing is written,\n"
+         "exit 1).\n",
          {{"--node", true, ""},
           {"--select", true, "", true},
           {"--edit", true, "", true},

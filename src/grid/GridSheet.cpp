@@ -247,3 +247,7 @@ bool CGridSheet::IsReadOnly(int row, int column, int sub) const {
 }
 
 void CGridSheet::StoreChanges() {}
+
+void CGridSheet::PrepareRowNode(int) {}
+
+bool CGridSheet::IsRowUnsaved(int) const { return false; }

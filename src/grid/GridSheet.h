@@ -148,9 +148,11 @@ public:
     // nothing was stored.
     bool ToggleCheck(const CGridCell& cell);
     // Appends a row as the user does: inherit and NewRowText, then OnChange(Added, row, 0, -1).
+    // A row the model refuses (OnChange false) is taken away again: -1.
     int AddUserRow();
-    // Inserts a row before position as the user does; reported with the given column.
-    void InsertUserRow(int position, int column, int sub);
+    // Inserts a row before position as the user does; reported with the given column. The
+    // position, or -1 when the model refused the row (it is taken away again).
+    int InsertUserRow(int position, int column, int sub);
     // Deletes the selected rows from the last position to the first, each reported with
     // OnChange(Deleted, row, 0, -1) before it goes. Returns how many went.
     int DeleteSelectedRows();
@@ -179,6 +181,12 @@ public:
     virtual bool IsReadOnly(int row, int column, int sub) const;
     // The model stores what the user changed (before a row's tree node opens).
     virtual void StoreChanges();
+    // The tree node of a row is about to open: a model binds a row that stands for no record
+    // yet to a new one, so that there is a node to open.
+    virtual void PrepareRowNode(int row);
+    // A row the project cannot keep as it is (a point row without a point name); the window
+    // marks it.
+    virtual bool IsRowUnsaved(int row) const;
 
 private:
     bool StoreByUser(const CGridCell& cell, const CCellValue& value);

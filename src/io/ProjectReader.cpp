@@ -222,7 +222,7 @@ private:
         if (FlagAt(Flags(4), 0)) station->SwitchOff();
         const std::string name = station->m_strName;
         m_pStation = task.m_Stations.Add(std::move(station));
-        if (!m_pStation) Drop(Format(kTooManyStations, name), Format(kDroppedStation, name));
+        if (!m_pStation) Drop(TooManyStationsText(name), Format(kDroppedStation, name));
     }
 
     void ReadTraverse() {

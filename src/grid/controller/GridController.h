@@ -101,8 +101,9 @@ private:
     void ToggleCurrent();
     void ScrollIntoView(int row);
     // Commands.
-    void AddRowCommand();
-    void InsertRowCommand();
+    // False when the model refused the new row.
+    bool AddRowCommand();
+    bool InsertRowCommand();
     void DeleteRowsCommand();
     void MoveRowCommand(int delta);
     void SortBy(int column, int sub);

@@ -12,11 +12,12 @@ class CHeightTaskListTable : public CNodeTable {
 public:
     CHeightTaskListTable(CTableContext& context, uint32_t nodeKey);
 
-    bool OnChange(EGridChange change, int row, int column, int sub) override;
+    std::string NewRowText(int row, int column, int sub) override;
     bool Offers(ETableCommand command) const override;
     int Run(ETableCommand command) override;
 
 protected:
+    bool OnRecordChange(EGridChange change, int row, int column, int sub) override;
     void BuildColumns() override;
     void Fill() override;
 

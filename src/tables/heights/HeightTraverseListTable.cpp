@@ -57,7 +57,7 @@ CHeightLine* CHeightTraverseListTable::LineOf(int row) const {
     return m_pTask ? RecordOfRow(*this, m_pTask->m_Lines, row) : nullptr;
 }
 
-bool CHeightTraverseListTable::OnChange(EGridChange change, int row, int column, int) {
+bool CHeightTraverseListTable::OnRecordChange(EGridChange change, int row, int column, int) {
     if (!m_pTask) return false;
     CCollection<CHeightLine>& lines = m_pTask->m_Lines;
     switch (change) {
@@ -101,4 +101,13 @@ bool CHeightTraverseListTable::Offers(ETableCommand command) const { return IsHe
 int CHeightTraverseListTable::Run(ETableCommand command) {
     if (!m_pTask) return -1;
     return RunHeightCommand(GetContext(), command, m_pTask->GetId(), m_pTask->GetId());
+}
+
+int64_t CHeightTraverseListTable::GetRecordRoom() const { return m_pTask ? m_pTask->m_Lines.GetRoom() : -1; }
+
+std::string CHeightTraverseListTable::GetNoRoomMessage() const { return kTooManyLines; }
+
+std::string CHeightTraverseListTable::NewRowText(int, int column, int) {
+    // The number the line will have, so that its node can be opened at once.
+    return column == kColNumber && m_pTask ? std::to_string(NextRecordIdOf(m_pTask->m_Lines)) : std::string();
 }

@@ -13,11 +13,14 @@ public:
     // nodeKey: the key of the height task's node.
     CHeightTraverseListTable(CTableContext& context, uint32_t nodeKey);
 
-    bool OnChange(EGridChange change, int row, int column, int sub) override;
+    std::string NewRowText(int row, int column, int sub) override;
     bool Offers(ETableCommand command) const override;
     int Run(ETableCommand command) override;
 
 protected:
+    bool OnRecordChange(EGridChange change, int row, int column, int sub) override;
+    int64_t GetRecordRoom() const override;
+    std::string GetNoRoomMessage() const override;
     void BuildColumns() override;
     void Fill() override;
 

@@ -13,12 +13,13 @@ public:
     // nodeKey: the key of the levelling line's node (the line and its task).
     CHeightTraversePointTable(CTableContext& context, uint32_t nodeKey);
 
-    bool OnChange(EGridChange change, int row, int column, int sub) override;
     bool ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) override;
     bool Offers(ETableCommand command) const override;
     int Run(ETableCommand command) override;
 
 protected:
+    bool OnRecordChange(EGridChange change, int row, int column, int sub) override;
+    int GetPointNameColumn() const override;
     void BuildColumns() override;
     void Fill() override;
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "core/text/Format.h"
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
 
@@ -56,7 +55,7 @@ bool CPlanStationListTable::ValidateCell(const CGridCell& cell, const std::strin
     return cell.m_nColumn != kColName || ValidatePointName(text, message);
 }
 
-bool CPlanStationListTable::OnChange(EGridChange change, int row, int column, int) {
+bool CPlanStationListTable::OnRecordChange(EGridChange change, int row, int column, int) {
     CPlanTask* task = GetTask();
     if (!task) return false;
     switch (change) {
@@ -66,7 +65,7 @@ bool CPlanStationListTable::OnChange(EGridChange change, int row, int column, in
         created->m_strName = name;
         CStation* station = task->m_Stations.Add(std::move(created));
         if (!station) {
-            ShowError(Format(kTooManyStations, name));
+            ShowError(TooManyStationsText(name));
             return false;
         }
         SetRecordId(row, station->GetId());
@@ -114,3 +113,10 @@ bool CPlanStationListTable::OnChange(EGridChange change, int row, int column, in
     }
     return false;
 }
+
+int64_t CPlanStationListTable::GetRecordRoom() const {
+    const CPlanTask* task = GetTask();
+    return task ? task->m_Stations.GetRoom() : -1;
+}
+
+std::string CPlanStationListTable::GetNoRoomMessage() const { return kTooManyUnnamedStations; }

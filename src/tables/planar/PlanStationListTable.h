@@ -10,10 +10,12 @@ class CPlanStationListTable : public CPlanTaskPartTable {
 public:
     CPlanStationListTable(CTableContext& context, uint32_t nodeKey);
 
-    bool OnChange(EGridChange change, int row, int column, int sub) override;
     bool ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) override;
 
 protected:
+    bool OnRecordChange(EGridChange change, int row, int column, int sub) override;
+    int64_t GetRecordRoom() const override;
+    std::string GetNoRoomMessage() const override;
     void BuildColumns() override;
     void Fill() override;
 

@@ -11,9 +11,12 @@ class CPlanTraverseListTable : public CPlanTaskPartTable {
 public:
     CPlanTraverseListTable(CTableContext& context, uint32_t nodeKey);
 
-    bool OnChange(EGridChange change, int row, int column, int sub) override;
+    std::string NewRowText(int row, int column, int sub) override;
 
 protected:
+    bool OnRecordChange(EGridChange change, int row, int column, int sub) override;
+    int64_t GetRecordRoom() const override;
+    std::string GetNoRoomMessage() const override;
     void BuildColumns() override;
     void Fill() override;
 

@@ -57,7 +57,7 @@ bool CStationObservationTable::ValidateCell(const CGridCell& cell, const std::st
     return ValidateName(cell, kColTarget, text, message);
 }
 
-bool CStationObservationTable::OnChange(EGridChange change, int row, int column, int sub) {
+bool CStationObservationTable::OnRecordChange(EGridChange change, int row, int column, int sub) {
     CStation* station = GetStation();
     if (!station) return false;
     std::vector<CObservation>& observations = station->m_Observations;

@@ -65,7 +65,7 @@ bool CTraversePointTable::ValidateCell(const CGridCell& cell, const std::string&
     return true;
 }
 
-bool CTraversePointTable::OnChange(EGridChange change, int row, int column, int sub) {
+bool CTraversePointTable::OnRecordChange(EGridChange change, int row, int column, int sub) {
     CTraverse* traverse = GetTraverse();
     if (!traverse) return false;
     std::vector<CTraversePoint>& points = traverse->m_Points;
@@ -109,3 +109,5 @@ bool CTraversePointTable::OnChange(EGridChange change, int row, int column, int 
     }
     return false;
 }
+
+int CTraversePointTable::GetPointNameColumn() const { return kColName; }

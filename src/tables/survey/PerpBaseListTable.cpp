@@ -56,7 +56,7 @@ bool CPerpBaseListTable::ValidateCell(const CGridCell& cell, const std::string& 
     return message.empty();
 }
 
-bool CPerpBaseListTable::OnChange(EGridChange change, int row, int column, int) {
+bool CPerpBaseListTable::OnRecordChange(EGridChange change, int row, int column, int) {
     switch (change) {
     case EGridChange::Added: {
         auto fresh = std::make_unique<CPerpTask>();

@@ -13,12 +13,12 @@ class CPerpBaseListTable : public CNodeTable {
 public:
     CPerpBaseListTable(CTableContext& context, uint32_t nodeKey);
 
-    bool OnChange(EGridChange change, int row, int column, int sub) override;
     bool ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) override;
     bool Offers(ETableCommand command) const override;
     int Run(ETableCommand command) override;
 
 protected:
+    bool OnRecordChange(EGridChange change, int row, int column, int sub) override;
     void BuildColumns() override;
     void Fill() override;
 

@@ -13,11 +13,11 @@ public:
     // nodeKey: the key of the base line's node.
     CPerpPointTable(CTableContext& context, uint32_t nodeKey);
 
-    bool OnChange(EGridChange change, int row, int column, int sub) override;
     bool ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) override;
     std::string NewRowText(int row, int column, int sub) override;
 
 protected:
+    bool OnRecordChange(EGridChange change, int row, int column, int sub) override;
     void BuildColumns() override;
     void Fill() override;
 

@@ -14,7 +14,6 @@ public:
     // nodeKey: the key of the station's node.
     CPolarPointTable(CTableContext& context, uint32_t nodeKey);
 
-    bool OnChange(EGridChange change, int row, int column, int sub) override;
     bool ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) override;
     std::string NewRowText(int row, int column, int sub) override;
     bool Offers(ETableCommand command) const override;
@@ -25,6 +24,7 @@ public:
     int Run(ETableCommand command) override;
 
 protected:
+    bool OnRecordChange(EGridChange change, int row, int column, int sub) override;
     void BuildColumns() override;
     void Fill() override;
 

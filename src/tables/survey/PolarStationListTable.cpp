@@ -181,7 +181,7 @@ bool CPolarStationListTable::TakeCell(CPolarStation& station, int row, int colum
     return true;
 }
 
-bool CPolarStationListTable::OnChange(EGridChange change, int row, int column, int sub) {
+bool CPolarStationListTable::OnRecordChange(EGridChange change, int row, int column, int sub) {
     const CPointCatalog& catalog = GetContext().m_Object.m_Points;
     switch (change) {
     case EGridChange::Added: {

@@ -13,7 +13,6 @@ class CPolarStationListTable : public CNodeTable {
 public:
     CPolarStationListTable(CTableContext& context, uint32_t nodeKey);
 
-    bool OnChange(EGridChange change, int row, int column, int sub) override;
     bool ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) override;
     bool IsReadOnly(int row, int column, int sub) const override;
     bool Offers(ETableCommand command) const override;
@@ -23,6 +22,7 @@ public:
     int GetOrientationGroupCount() const { return m_nOrientations; }
 
 protected:
+    bool OnRecordChange(EGridChange change, int row, int column, int sub) override;
     void BuildColumns() override;
     void Fill() override;
 
