@@ -62,7 +62,7 @@ bool CHeightTraverseListTable::OnRecordChange(EGridChange change, int row, int c
     CCollection<CHeightLine>& lines = m_pTask->m_Lines;
     switch (change) {
     case EGridChange::Added: {
-        // A task holds at most 255 lines: a row beyond them stays without a line.
+        // A task holds at most 255 lines: a row beyond them was refused when it was added.
         CHeightLine* line = lines.InsertAt(NewRecordIndex(*this, lines, row), std::make_unique<CHeightLine>());
         if (!line) return false;
         SetRecordId(row, line->GetId());
