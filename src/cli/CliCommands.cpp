@@ -38,12 +38,14 @@ const std::vector<CCliCommand>& CliCommands() {
          "  --add | --insert ROW | --delete   add a row, insert one before ROW, delete the selection\n"
          "  --up ROW | --down ROW   move a row\n"
          "  --sort COLUMN | --unsort   a click on the header; \"Отменить сортировку\"\n"
-         "A refusal prints its message box and the table stays as the refusal leaves it; a\n"
-         "question (deleting or renaming a point that records name, a name typed in look-alike\n"
-         "letters) prints its box and takes the answer --answer gives; a note of the status bar\n"
-         "(\"Новый пункт «T44» добавлен в каталог\") prints as its text alone. Exit 1 when any\n"
-         "action was refused, 2 for a key that names no table. Keep the changed project with\n"
-         "-o FILE or --in-place.\n",
+         "A row stands for no record until a value is typed into it; a planar task's key shows\n"
+         "its stations. A refusal prints its message box and the table stays as the refusal\n"
+         "leaves it; a question (deleting or renaming a point that records name, a name typed in\n"
+         "look-alike letters) prints its box and takes the answer --answer gives; a note of the\n"
+         "status bar (\"Новый пункт «T44» добавлен в каталог\") prints as its text alone. Exit 1\n"
+         "when any action was refused, 2 for a key that names no table. Keep the changed project\n"
+         "with -o FILE or --in-place; rows without a point name, which the file cannot keep, are\n"
+         "named and asked about first (--answer no: nothing is written, exit 1).\n",
          {{"--node", true, ""},
           {"--select", true, "", true},
           {"--edit", true, "", true},

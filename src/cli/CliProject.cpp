@@ -42,7 +42,8 @@ std::unique_ptr<CSurveyObject> LoadCliProject(CCliContext& context, const std::s
     return object;
 }
 
-int WriteCliProject(CCliContext& context, const CSurveyObject& object, const std::string& path) {
+int WriteCliProject(CCliContext& context, const CSurveyObject& object, const std::string& path,
+                    const std::vector<CNamelessRow>& shown) {
     // Any other name would be taken for a legacy archive when it is opened again, and the
     // project written into it could not be read back.
     if (IsLegacyArchivePath(path)) {
@@ -50,13 +51,15 @@ int WriteCliProject(CCliContext& context, const CSurveyObject& object, const std
         return kExitUsage;
     }
     std::string error = LossyOverwriteRefusal(context.m_Dropped, object.m_strFileName, path);
+    if (error.empty() && !ConfirmNamelessRows(object, shown, context.m_Prompt)) return kExitNothing;
     if (error.empty() && WriteProjectFile(object, path, &error)) return kExitDone;
     context.m_Err << "tav-cli: cannot write " << path << ": " << error << '\n';
     return kExitWriteFailed;
 }
 
-int SaveCliProject(CCliContext& context, const CSurveyObject& object, const std::string& projectPath) {
-    if (auto output = context.m_Args.Get("--output")) return WriteCliProject(context, object, *output);
-    if (context.m_Args.Has("--in-place")) return WriteCliProject(context, object, projectPath);
+int SaveCliProject(CCliContext& context, const CSurveyObject& object, const std::string& projectPath,
+                   const std::vector<CNamelessRow>& shown) {
+    if (auto output = context.m_Args.Get("--output")) return WriteCliProject(context, object, *output, shown);
+    if (context.m_Args.Has("--in-place")) return WriteCliProject(context, object, projectPath, shown);
     return kExitDone;
 }

@@ -70,7 +70,8 @@ bool CProjectDocument::OnOpenDocument(const std::string& path) {
     return true;
 }
 
-bool CProjectDocument::OnSaveDocument(const std::string& path, std::string* error) {
+bool CProjectDocument::OnSaveDocument(const std::string& path, std::string* error,
+                                      const std::vector<CNamelessRow>& shown) {
     std::string reason;
     bool written = false;
     // A file of any other name is opened as a legacy archive: the project would be lost to it.
@@ -78,6 +79,10 @@ bool CProjectDocument::OnSaveDocument(const std::string& path, std::string* erro
         reason = Format(kNotProjectFileName, path);
     else
         reason = LossyOverwriteRefusal(m_Dropped, m_strReadPath, path);
+    if (reason.empty() && !ConfirmNamelessRows(*m_pObject, shown, m_Prompt)) {
+        if (error) error->clear();
+        return false;
+    }
     if (reason.empty()) written = WriteProjectFile(*m_pObject, path, &reason);
     if (!written) {
         m_Prompt.Inform(reason, kProgramCaption, EPromptIcon::Error);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "document/NamelessRows.h"
 #include "document/ProjectMerge.h"
 
 class CProfile;
@@ -49,8 +50,11 @@ public:
     // Writes the project safely (the previous file stays whole on failure); clears the modified
     // flag on success. A name that is not a .tvb name is refused (it would be read back as a
     // legacy archive), and so is the opened file when reading it left records out. On failure
-    // the reason is shown and returned in error when given.
-    bool OnSaveDocument(const std::string& path, std::string* error = nullptr);
+    // the reason is shown and returned in error when given. Rows without a point name, which
+    // the file cannot keep, are named first and the user is asked (see NamelessRows.h; shown:
+    // those of the open table); "Нет" writes nothing (false, no error).
+    bool OnSaveDocument(const std::string& path, std::string* error = nullptr,
+                        const std::vector<CNamelessRow>& shown = {});
 
     // "Импорт": reads the other project (nothing happens and nothing is said when it cannot be
     // read) and merges the chosen groups. False when the file could not be read.

@@ -85,18 +85,15 @@ void CGridSheet::ApplyNewRowValues(int position) {
     });
 }
 
-int CGridSheet::AddUserRow() {
-    const int position = AddRow(1);
-    ApplyNewRowValues(position);
-    OnChange(EGridChange::Added, position, 0, -1);
-    return position;
-}
+int CGridSheet::AddUserRow() { return InsertUserRow(GetRowCount(), 0, -1); }
 
-void CGridSheet::InsertUserRow(int position, int column, int sub) {
+int CGridSheet::InsertUserRow(int position, int column, int sub) {
     position = std::clamp(position, 0, GetRowCount());
     InsertRow(position);
     ApplyNewRowValues(position);
-    OnChange(EGridChange::Added, position, column, sub);
+    if (OnChange(EGridChange::Added, position, column, sub)) return position;
+    DeleteRow(position);
+    return -1;
 }
 
 int CGridSheet::DeleteSelectedRows(std::vector<int>* deleted) {

@@ -274,3 +274,6 @@ std::vector<int> CGridSheet::GetAssignTargets(const CGridCell& cell) const {
     }
     return rows;
 }
+void CGridSheet::PrepareRowNode(int) {}
+
+bool CGridSheet::IsRowUnsaved(int) const { return false; }

@@ -151,9 +151,11 @@ public:
     // nothing was stored.
     bool ToggleCheck(const CGridCell& cell);
     // Appends a row as the user does: inherit and NewRowText, then OnChange(Added, row, 0, -1).
+    // A row the model refuses (OnChange false) is taken away again: -1.
     int AddUserRow();
-    // Inserts a row before position as the user does; reported with the given column.
-    void InsertUserRow(int position, int column, int sub);
+    // Inserts a row before position as the user does; reported with the given column. The
+    // position, or -1 when the model refused the row (it is taken away again).
+    int InsertUserRow(int position, int column, int sub);
     // Deletes the selected rows from the last position to the first, each reported with
     // OnChange(Deleted, row, 0, -1) before it goes; ConfirmDeleteRows has its say first, and a
     // row whose model refuses to let it go stays. Returns how many went; deleted (when given)
@@ -201,6 +203,12 @@ public:
     // The rows a value committed into cell goes to: the cell's row, and with assign-to-selection
     // every other selected row that the user may change there, top to bottom.
     std::vector<int> GetAssignTargets(const CGridCell& cell) const;
+    // The tree node of a row is about to open: a model binds a row that stands for no record
+    // yet to a new one, so that there is a node to open.
+    virtual void PrepareRowNode(int row);
+    // A row the project cannot keep as it is (a point row without a point name); the window
+    // marks it.
+    virtual bool IsRowUnsaved(int row) const;
 
 private:
     bool StoreByUser(const CGridCell& cell, const CCellValue& value);

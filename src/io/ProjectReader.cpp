@@ -226,7 +226,7 @@ private:
         m_bPartsOffWithStation = station->IsSwitchedOff() && tvb::FlagChar(Flags(4), 0) != '2';
         const std::string name = station->m_strName;
         m_pStation = task.m_Stations.Add(std::move(station));
-        if (!m_pStation) Drop(Format(kTooManyStations, name), Format(kDroppedStation, name));
+        if (!m_pStation) Drop(TooManyStationsText(name), Format(kDroppedStation, name));
     }
 
     void ReadTraverse() {

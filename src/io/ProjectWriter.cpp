@@ -338,6 +338,7 @@ void WriteChain(CLineWriter& out, std::string_view tag, const CPointChain& chain
                 const CPointCatalog& design) {
     out.Line(tag).Text(chain.m_strName).Number(chain.m_dStart).Flag(chain.m_bDraw == 0);
     for (const CRoutePoint& point : chain.m_Points) {
+        if (point.m_strName.empty()) continue;  // names no design point: nothing to keep
         out.Line().Text(point.m_strName);
         if (const CControlPoint* designPoint = design.Find(point.m_strName))
             out.Number(designPoint->m_dX).Number(designPoint->m_dY).Number(designPoint->m_dH).Text(designPoint->m_strCode);
@@ -348,7 +349,8 @@ void WriteChain(CLineWriter& out, std::string_view tag, const CPointChain& chain
 
 void WriteStakeOutTask(CLineWriter& out, std::string_view tag, const CStakeOutBase& task) {
     out.Line(tag).Text(task.m_strName).Text(task.m_strSecond).Flag(task.m_bDraw == 0);
-    for (const CStakeOutPoint& point : task.m_Points) out.Line().Text(point.m_strName);
+    for (const CStakeOutPoint& point : task.m_Points)
+        if (!point.m_strName.empty()) out.Line().Text(point.m_strName);
 }
 
 }  // namespace

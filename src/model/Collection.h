@@ -9,6 +9,7 @@
 //
 // T must offer int32_t GetId() const and void SetId(int32_t).
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -47,6 +48,15 @@ public:
     }
     // True when another element can still be added.
     bool CanAdd() const { return NextFreeId() >= 0; }
+    // How many more elements Add takes before it runs out of identifiers: the free ones above
+    // the counter.
+    int64_t GetRoom() const {
+        const int64_t top = std::max<int64_t>(m_nCounter, m_nMaxLiveId);
+        int64_t room = std::max<int64_t>(m_nMaxId - top, 0);
+        for (int64_t id = static_cast<int64_t>(m_nCounter) + 1; id <= std::min<int64_t>(top, m_nMaxId); ++id)
+            if (!FindById(static_cast<int32_t>(id))) ++room;
+        return room;
+    }
 
     // Removes and deletes the element; false when it is not in the collection.
     bool Remove(const T* element) {

@@ -27,6 +27,15 @@ size_t NewRecordIndex(const CGridSheet& sheet, const CCollection<T>& records, in
     return index < 0 ? records.GetCount() : static_cast<size_t>(index);
 }
 
+// The identifier the collection gives the next record it takes (what a new row shows as its
+// number before it has a record).
+template <class T>
+int32_t NextRecordIdOf(const CCollection<T>& records) {
+    int32_t id = records.GetCounter() + 1;
+    while (records.FindById(id)) ++id;
+    return id;
+}
+
 // Removes the record of a row that is about to go; its id, or nullopt for a row without one.
 template <class T>
 std::optional<int32_t> RemoveRecordOfRow(const CGridSheet& sheet, CCollection<T>& records, int row) {

@@ -74,3 +74,79 @@ void CNodeTable::NotifyOutline(uint8_t kind, int32_t element, int32_t task, EOut
                                const std::string& text, int32_t position) const {
     if (m_Context.m_pOutline) m_Context.m_pOutline->OnOutlineChange({kind, element, task, change, text, position});
 }
+
+// ---- Rows and records -----------------------------------------------------------------------
+
+bool CNodeTable::OnChange(EGridChange change, int row, int column, int sub) {
+    switch (change) {
+    case EGridChange::Added: {
+        const int64_t room = GetRecordRoom();
+        if (room < 0) return true;
+        // Every row without a record may yet become one: together they must fit.
+        int64_t unbound = 0;
+        for (int other = 0; other < GetRowCount(); ++other) unbound += GetRecordId(other) == kNoRecord ? 1 : 0;
+        if (unbound <= room) return true;
+        ShowError(GetNoRoomMessage());
+        return false;
+    }
+    case EGridChange::Deleted:
+        if (GetRecordId(row) != kNoRecord) OnRecordChange(change, row, column, sub);
+        return true;
+    case EGridChange::Changed:
+        if (GetRecordId(row) == kNoRecord) {
+            if (!MakesRecord({row, column, sub})) return true;
+            if (!MakeRecord({row, column, sub})) return false;
+        }
+        return OnRecordChange(change, row, column, sub);
+    }
+    return false;
+}
+
+bool CNodeTable::MakeRecord(const CGridCell& cell) {
+    CGridColumn* typed = GetColumn(cell.m_nColumn, cell.m_nSub);
+    const int rowId = GetRowId(cell.m_nRow);
+    if (!typed || rowId < 0) return false;
+    const CGridColumn::CSnapshot value = typed->TakeSnapshot(rowId);
+    if (!OnRecordChange(EGridChange::Added, cell.m_nRow, cell.m_nColumn, cell.m_nSub)) return false;
+    if (GetRecordId(cell.m_nRow) == kNoRecord) return false;
+    typed->RestoreSnapshot(rowId, value);
+    return true;
+}
+
+void CNodeTable::PrepareRowNode(int row) {
+    if (IsRow(row) && GetRecordId(row) == kNoRecord) OnRecordChange(EGridChange::Added, row, 0, -1);
+}
+
+bool CNodeTable::MakesRecord(const CGridCell&) const { return true; }
+
+int64_t CNodeTable::GetRecordRoom() const { return -1; }
+
+std::string CNodeTable::GetNoRoomMessage() const { return {}; }
+
+int CNodeTable::GetPointNameColumn() const { return -1; }
+
+bool CNodeTable::HoldsUserValue(int row) const {
+    const int rowId = GetRowId(row);
+    bool holds = false;
+    ForEachValueColumn([&](int, int, const CGridColumn* column) {
+        holds = holds || (column->IsModified(rowId) && (column->GetKind() == kColumnCheck || !column->IsEmpty(rowId)));
+    });
+    return holds;
+}
+
+bool CNodeTable::IsRowUnsaved(int row) const {
+    const int name = GetPointNameColumn();
+    if (name < 0 || !IsRow(row) || !GetText(row, name).empty()) return false;
+    // A record exists only once a value was given; a row without one shows what was typed.
+    return GetRecordId(row) != kNoRecord || HoldsUserValue(row);
+}
+
+std::vector<CNamelessRow> CNodeTable::GetNamelessRows() const {
+    std::vector<CNamelessRow> rows;
+    // The table's own kind: a group node shows the table of another kind.
+    const std::string place = NamelessRowPlace(m_Context.m_Object, (m_nNodeKey & ~0xFFu) | m_nTableId);
+    if (place.empty()) return rows;
+    for (int row = 0; row < GetRowCount(); ++row)
+        if (IsRowUnsaved(row)) rows.push_back({place, row + 1});
+    return rows;
+}

@@ -2,9 +2,9 @@
 // TRecordListTable: the base of the tables whose rows are the records of one collection of the
 // survey object that the tree shows as nodes (routes, parcels, stake-out tasks, perpendicular
 // stake-out tasks). Each row is bound to its record by the record's id; a new row gets a new
-// record and a tree node where the row stands, a deleted row loses both, a moved row moves
-// both, and a change of what the node's label shows renames the node. A model shows a record
-// in a row, takes a changed cell into it and names its node.
+// record and a tree node where the row stands with its first value, a deleted row loses both,
+// a moved row moves both, and a change of what the node's label shows renames the node. A model
+// shows a record in a row, takes a changed cell into it and names its node.
 
 #include <memory>
 #include <optional>
@@ -23,12 +23,13 @@ public:
                      CCollection<T>& records)
         : CNodeTable(context, tableId, nodeKey), m_Records(records), m_nElementKind(elementKind) {}
 
-    bool OnChange(EGridChange change, int row, int column, int sub) override {
+protected:
+    bool OnRecordChange(EGridChange change, int row, int column, int sub) override {
         switch (change) {
         case EGridChange::Added: {
             const size_t index = NewRecordIndex(*this, m_Records, row);
             T* record = m_Records.InsertAt(index, std::make_unique<T>());
-            if (record == nullptr) return true;  // no identifier left: the row stays unbound
+            if (record == nullptr) return false;  // no identifier left: the row stays unbound
             SetRecordId(row, record->GetId());
             InitRecord(row, *record);
             ShowRecord(row, *record);
@@ -56,6 +57,7 @@ public:
         return true;
     }
 
+public:
     // The records in their collection's order (the file's, the tree's): a row moves its record.
     bool MovesRecords() const override { return true; }
     bool OnMoveRow(int row, int other) override {
@@ -75,11 +77,7 @@ protected:
 
     T* RecordAt(int row) const { return RecordOfRow(*this, m_Records, row); }
     // The identifier the next new record will get.
-    int32_t NextRecordId() const {
-        int32_t id = m_Records.GetCounter() + 1;
-        while (m_Records.FindById(id)) ++id;
-        return id;
-    }
+    int32_t NextRecordId() const { return NextRecordIdOf(m_Records); }
     // The records of the rows from the first selected to the last selected one, in table order
     // (what the commands act on); empty without a selection.
     std::vector<T*> SelectedRecords() const {

@@ -27,12 +27,13 @@ uint8_t TableIdOf(uint8_t nodeKind) {
     switch (nodeKind) {
     case kNodeSurveys: return kNodePolarSurvey;
     case kNodeProjectData: return kNodeDesignPoints;
-    case kNodePlanTask: return kNodePlanStation;
+    case kNodePlanTask: return kNodePlanStations;
     default: return nodeKind;
     }
 }
 
-std::unique_ptr<CNodeTable> CreateNodeTable(CTableContext& context, uint32_t nodeKey) {
+std::unique_ptr<CNodeTable> CreateNodeTable(CTableContext& context, uint32_t selectedKey) {
+    const uint32_t nodeKey = ShownNodeKey(selectedKey);
     std::unique_ptr<CNodeTable> table;
     switch (TableIdOf(NodeKindOf(nodeKey))) {
     case kNodePointCatalog: table = std::make_unique<CPointCatalogTable>(context, nodeKey); break;

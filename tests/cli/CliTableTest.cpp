@@ -1,6 +1,11 @@
 // tav-cli table: a node's table as the grid shows it, after actions done as the window does
-// them, and the project saved with the changes.
+// them, and the project saved with the changes (asking first about rows the file cannot keep).
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "CliRunner.h"
 #include "support/TestData.h"
@@ -165,4 +170,53 @@ TEST_F(CliTest, TableListsTheCatalogueInFileOrderAndSortsNumbersByValue) {
                        "2:Координаты/X (м)=5.834", "--sort", "Координаты/X (м)"});
     ASSERT_EQ(sorted.m_nExit, 0) << sorted.m_strErr;
     EXPECT_EQ(FirstColumn(sorted.m_strOut), (std::vector<std::string>{"ё1", "A1", "Б2", "Пункт 7"}));
+}
+
+TEST_F(CliTest, TableOfAPlanarTaskShowsItsStationsAndAddsStationsThere) {
+    const std::string task = "0x0001018E";  // task 1 as tav-cli tree prints it
+    const std::string out = (m_Dir / "out.tvb").string();
+    CRun run = Run({"table", kSmall, "--node", task, "--add", "--edit", "2:Станция=Пункт 7", "-o", out});
+    ASSERT_EQ(run.m_nExit, 0) << run.m_strErr;
+    EXPECT_EQ(run.m_strOut.substr(0, run.m_strOut.find('\n')), "Станция\tСКО (сек.)\tОтключение");
+    EXPECT_NE(run.m_strOut.find("\nA1\t"), std::string::npos);
+    EXPECT_NE(run.m_strOut.find("\nПункт 7\t"), std::string::npos);
+    // The station's own table still holds its one observation.
+    EXPECT_EQ(Run({"table", out, "--node", "0x0001018F"}).m_strOut,
+              Run({"table", kSmall, "--node", "0x0001018F"}).m_strOut);
+}
+
+TEST_F(CliTest, SavingATableRowWithoutAPointNameAsksFirst) {
+    const std::filesystem::path out = m_Dir / "out.tvb";
+    const std::vector<std::string> args = {"table", kSmall, "--node", "0x75", "--add", "--edit", "5:Координаты/X (м)=1",
+                                           "-o", out.string()};
+    std::vector<std::string> declined = args;
+    declined.insert(declined.end(), {"--answer", "no"});
+    CRun no = Run(declined);
+    EXPECT_EQ(no.m_nExit, 1);
+    EXPECT_EQ(no.m_strErr,
+              "TAV: Строки без имени пункта не будут сохранены: каталог, строка 5. Сохранить проект?\n");
+    EXPECT_FALSE(std::filesystem::exists(out));
+
+    CRun yes = Run(args);
+    EXPECT_EQ(yes.m_nExit, 0) << yes.m_strErr;
+    ASSERT_TRUE(std::filesystem::exists(out));
+    EXPECT_EQ(Run({"points", out.string()}).m_strOut, Run({"points", kSmall}).m_strOut);
+
+    // A row added and left empty asks nothing and adds nothing.
+    CRun empty = Run({"table", kSmall, "--node", "0x0000007C", "--add", "-o", out.string(), "--answer", "no"});
+    EXPECT_EQ(empty.m_nExit, 0) << empty.m_strErr;
+    EXPECT_EQ(empty.m_strErr, "");
+    EXPECT_EQ(Run({"table", out.string(), "--node", "0x0000007C"}).m_strOut,
+              Run({"table", kSmall, "--node", "0x0000007C"}).m_strOut);
+}
+
+TEST_F(CliTest, AStationBeyondThe255OfATaskIsRefused) {
+    std::string text = "TVB V5.0\r\nFull\r\n<GG T 0\r\n";
+    for (int i = 1; i <= 255; ++i) text += "<GS S" + std::to_string(i) + "\r\n";
+    const std::filesystem::path project = m_Dir / "full.tvb";
+    WriteText(project, text);
+    CRun run = Run({"table", project.string(), "--node", "0x00010077", "--add"});
+    EXPECT_EQ(run.m_nExit, 1);
+    EXPECT_EQ(run.m_strErr, "TAV: В задаче не может быть больше 255 станций. Станция не добавлена.\n");
+    EXPECT_EQ(std::count(run.m_strOut.begin(), run.m_strOut.end(), '\n'), 1 + 255);
 }

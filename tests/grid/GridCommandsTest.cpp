@@ -34,6 +34,48 @@ TEST_F(GridCommandsTest, AddAndInsertRows) {
     EXPECT_EQ(changed[1].m_nChange, 1);
 }
 
+TEST_F(GridCommandsTest, ATableWhoseRowsWereAllDeletedTakesANewRowByKeyAndMenu) {
+    m_Sheet.SelectAll();
+    ASSERT_TRUE(m_Grid.RunCommand(gridcmd::kDeleteRows));
+    ASSERT_EQ(m_Sheet.GetRowCount(), 0);
+    EXPECT_FALSE(m_Grid.OnKey(EGridKey::Down));  // nothing to move to
+    EXPECT_TRUE(m_Grid.OnKey(EGridKey::Insert));
+    EXPECT_EQ(m_Sheet.GetRowCount(), 1);
+    EXPECT_EQ(Current(), (CGridCell{0, 0, -1}));
+
+    m_Sheet.SelectAll();
+    ASSERT_TRUE(m_Grid.RunCommand(gridcmd::kDeleteRows));
+    m_Grid.OnMousePress(XOf(0), YOf(2), EGridButton::Right);
+    const std::vector<CGridRequest> menus = Requests(EGridRequest::ContextMenu);
+    ASSERT_EQ(menus.size(), 1u);
+    std::vector<std::string> enabled;
+    for (const CGridMenuItem& item : menus[0].m_Items)
+        if (item.m_bEnabled) enabled.push_back(item.m_strText);
+    EXPECT_EQ(enabled, (Texts{"Вставить ряд", "Добавить ряд"}));
+    EXPECT_TRUE(m_Grid.RunCommand(gridcmd::kInsertRow));
+    EXPECT_EQ(m_Sheet.GetRowCount(), 1);
+}
+
+TEST_F(GridCommandsTest, ARowTheModelRefusesIsTakenAwayAgain) {
+    m_Sheet.m_bRefuseRows = true;
+    m_Grid.SetCurrentCell({2, 0, -1});
+    for (int command : {gridcmd::kAddRow, gridcmd::kInsertRow}) {
+        m_Prompt.m_Entries.clear();
+        EXPECT_FALSE(m_Grid.RunCommand(command)) << command;
+        EXPECT_EQ(Names(), (Texts{"P0", "P1", "P2", "P3", "P4"})) << command;
+        EXPECT_EQ(Current(), (CGridCell{2, 0, -1})) << command;
+        ASSERT_EQ(m_Prompt.m_Entries.size(), 1u) << command;
+        EXPECT_EQ(m_Prompt.m_Entries[0].m_strText, "Пункт не найден!");
+    }
+    // Enter on the last row adds none either, and moves nowhere.
+    m_Grid.SetCurrentCell({4, 0, -1});
+    m_Grid.OnKey(EGridKey::Enter);
+    EXPECT_EQ(m_Sheet.GetRowCount(), 5);
+    EXPECT_EQ(Current().m_nRow, 4);
+    EXPECT_TRUE(Requests(EGridRequest::RowChanged).empty());
+    EXPECT_FALSE(m_Grid.IsModified());
+}
+
 TEST_F(GridCommandsTest, DeletingTheSelectionWithTheCurrentRowLeavesNoCurrentRow) {
     m_Grid.SetCurrentCell({1, 0, -1});
     m_Grid.OnKey(EGridKey::Down, kGridShift);

@@ -221,14 +221,15 @@ TEST_F(GridKeysTest, SpaceTogglesTheCheckOfTheCurrentCell) {
     EXPECT_EQ(m_Grid.GetEditor().GetTextEdit().GetText(), " ");
 }
 
-TEST_F(GridKeysTest, KeysAndTextDoNothingWithoutRows) {
+TEST_F(GridKeysTest, WithoutRowsOnlyInsertDoesSomething) {
     m_Sheet.SelectAll();
     m_Grid.RunCommand(gridcmd::kDeleteRows);
     EXPECT_EQ(m_Sheet.GetRowCount(), 0);
     EXPECT_FALSE(m_Grid.OnKey(EGridKey::Down));
-    EXPECT_FALSE(m_Grid.OnKey(EGridKey::Insert));
     EXPECT_FALSE(m_Grid.OnText("a"));
     EXPECT_EQ(m_Sheet.GetRowCount(), 0);
+    EXPECT_TRUE(m_Grid.OnKey(EGridKey::Insert));  // a new row at once
+    EXPECT_EQ(m_Sheet.GetRowCount(), 1);
 }
 
 }  // namespace

@@ -28,6 +28,10 @@ public:
     bool OnChange(EGridChange change, int row, int column, int sub) override {
         m_Changes.push_back({change, row, column, sub});
         if (change == EGridChange::Deleted) return m_KeptRows.count(GetRowId(row)) == 0;
+        if (change == EGridChange::Added && m_bRefuseRows) {
+            ShowError(m_strRefusal);
+            return false;
+        }
         if (change == EGridChange::Changed && m_fnRefuse && m_fnRefuse(row, column, sub)) {
             ShowError(m_strRefusal);
             return false;
@@ -53,6 +57,7 @@ public:
 
     std::vector<CChange> m_Changes;
     std::function<bool(int, int, int)> m_fnRefuse;  // OnChange refuses where this says so
+    bool m_bRefuseRows = false;                     // OnChange refuses new rows
     std::string m_strForbidden = "\x01";            // ValidateCell refuses this text
     std::string m_strRefusal = "Пункт не найден!";
     std::string m_strNewName;                       // new rows are named this + their position

@@ -115,12 +115,14 @@ TEST(Collection, OffersFindLastSwapAndRemoval) {
 template <class T>
 void ExpectSmallIdLimit(CCollection<T>& items) {
     for (int i = 1; i <= 255; ++i) {
+        EXPECT_EQ(items.GetRoom(), 256 - i);
         T* item = items.Add(std::make_unique<T>());
         ASSERT_NE(item, nullptr) << "element " << i;
         EXPECT_EQ(item->GetId(), i);
     }
     EXPECT_EQ(items.Last()->m_nState >> 8, 255);
     EXPECT_FALSE(items.CanAdd());
+    EXPECT_EQ(items.GetRoom(), 0);
     EXPECT_EQ(items.Add(std::make_unique<T>()), nullptr);
     EXPECT_EQ(items.InsertAt(0, std::make_unique<T>()), nullptr);
     EXPECT_EQ(items.GetCount(), 255u);
@@ -130,6 +132,24 @@ void ExpectSmallIdLimit(CCollection<T>& items) {
     EXPECT_EQ(items.Add(std::make_unique<T>()), nullptr);
     items.RemoveAt(items.GetCount() - 1);
     EXPECT_EQ(items.Add(std::make_unique<T>()), nullptr) << "position 253 is not counter - 1";
+    EXPECT_EQ(items.GetRoom(), 0);
+}
+
+TEST(Collection, RoomCountsTheIdentifiersAddStillGivesOut) {
+    CPlanTask task;
+    CCollection<CStation>& stations = task.m_Stations;
+    // Read with identifier 10: 1 to 9 and 11 to 255 are left.
+    auto read = std::make_unique<CStation>();
+    read->SetId(10);
+    stations.AddKeepingId(std::move(read));
+    EXPECT_EQ(stations.GetRoom(), 254);
+    int64_t added = 0;
+    while (stations.Add(std::make_unique<CStation>())) ++added;
+    EXPECT_EQ(added, 254);
+    EXPECT_EQ(stations.GetRoom(), 0);
+    // The newest identifier is given out again.
+    stations.RemoveAt(stations.GetCount() - 1);
+    EXPECT_EQ(stations.GetRoom(), 1);
 }
 
 TEST(Collection, TaskRefusesA256thStation) {

@@ -176,8 +176,10 @@ int RunTableCommand(CCliContext& context) {
     for (const auto& [action, value] : context.m_Args.m_Sequence)
         if (!script.Run(action, value)) return kExitUsage;
     context.m_Out << ListTable(*table);
+    // Rows the table holds that are no records yet, as the window would name them on saving.
+    const std::vector<CNamelessRow> shown = table->GetNamelessRows();
     table.reset();  // saves the column widths
-    const int saved = SaveCliProject(context, *object, path);
+    const int saved = SaveCliProject(context, *object, path, shown);
     if (saved != kExitDone) return saved;
     return script.WasRefused() ? kExitNothing : kExitDone;
 }

@@ -212,8 +212,11 @@ bool CGridController::MoveVertically(int target, int direction, bool extend) {
 bool CGridController::OnEnter(bool shift) {
     if (!shift && m_bAutoAdd && m_pSheet->GetCurrent().m_nRow == m_pSheet->GetLastRow()) {
         if (!CommitEdit()) return false;
-        PushRowChanged(EGridChange::Added, m_pSheet->AddUserRow());
-        m_bModified = true;
+        const int added = m_pSheet->AddUserRow();
+        if (added >= 0) {
+            PushRowChanged(EGridChange::Added, added);
+            m_bModified = true;
+        }
     }
     const int direction = shift ? -1 : 1;
     return MoveVertically(m_pSheet->GetCurrent().m_nRow + direction, direction, false);
@@ -225,7 +228,8 @@ void CGridController::ToggleCurrent() {
 }
 
 bool CGridController::OnKey(EGridKey key, unsigned modifiers) {
-    if (!HasRows()) return false;
+    // A table whose rows were all deleted still takes a new one.
+    if (!HasRows()) return m_pSheet && key == EGridKey::Insert && RunCommand(gridcmd::kAddRow);
     if (m_Editor.IsOpen() && m_Editor.HandleKey(key, modifiers)) return true;
     const bool shift = (modifiers & kGridShift) != 0;
     const int row = m_pSheet->GetCurrent().m_nRow;
@@ -297,11 +301,9 @@ bool CGridController::RunCommand(int command) {
         DeleteRowsCommand();
         break;
     case gridcmd::kInsertRow:
-        InsertRowCommand();
-        break;
+        return InsertRowCommand();
     case gridcmd::kAddRow:
-        AddRowCommand();
-        break;
+        return AddRowCommand();
     case gridcmd::kMoveUp:
     case gridcmd::kMoveDown:
         return MoveRowCommand(command == gridcmd::kMoveUp ? -1 : 1);
@@ -323,22 +325,25 @@ bool CGridController::RunCommand(int command) {
     return true;
 }
 
-void CGridController::AddRowCommand() {
+bool CGridController::AddRowCommand() {
     const int row = m_pSheet->AddUserRow();
+    if (row < 0) return false;  // the model refused the row (and said why)
     PushRowChanged(EGridChange::Added, row);
     m_bModified = true;
     const CGridColumn* first = m_pSheet->GetColumn(0);
     SetCurrentCell({row, 0, first->GetSubColumnCount() > 0 ? 0 : -1});
+    return true;
 }
 
-void CGridController::InsertRowCommand() {
+bool CGridController::InsertRowCommand() {
     const CGridCell current = m_pSheet->GetCurrent();
-    const int row = current.m_nRow >= 0 ? current.m_nRow : 0;
-    m_pSheet->InsertUserRow(row, current.m_nColumn, current.m_nSub);
+    const int row = m_pSheet->InsertUserRow(current.m_nRow >= 0 ? current.m_nRow : 0, current.m_nColumn, current.m_nSub);
+    if (row < 0) return false;
     PushRowChanged(EGridChange::Added, row);
     m_bModified = true;
     const CGridCell editable = FindEditableInRow(row, current);
     SetCurrentCell(editable.m_nRow >= 0 ? editable : CGridCell{row, current.m_nColumn, current.m_nSub});
+    return true;
 }
 
 void CGridController::DeleteRowsCommand() {

@@ -102,8 +102,9 @@ private:
     void ToggleCurrent();
     void ScrollIntoView(int row);
     // Commands.
-    void AddRowCommand();
-    void InsertRowCommand();
+    // False when the model refused the new row.
+    bool AddRowCommand();
+    bool InsertRowCommand();
     void DeleteRowsCommand();
     // False when the model refused the move.
     bool MoveRowCommand(int delta);

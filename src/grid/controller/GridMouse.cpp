@@ -98,7 +98,8 @@ void CGridController::PressRight(const CGridHit& hit, int x, int y) {
         OpenEditor();
         return;
     }
-    if (!HasRows() || !CommitEdit()) return;
+    // A table without rows still offers its menu: a new row can be added at once.
+    if (!CommitEdit()) return;
     // A row outside the selection becomes the selection; inside it the selection stays, so
     // that the menu acts on all of it.
     if (hit.m_nRow >= 0 && !m_pSheet->IsSelected(hit.m_nRow)) {
@@ -204,6 +205,10 @@ void CGridController::OpenRowNode(int row) {
         m_pSheet->StoreChanges();
         m_bModified = false;
     }
+    // A new row gets its record now: opening its node is the user's wish for one.
+    const bool bound = m_pSheet->GetRecordId(row) != kNoRecord;
+    m_pSheet->PrepareRowNode(row);
+    if (!bound && m_pSheet->GetRecordId(row) != kNoRecord) m_bModified = true;
     CGridRequest request;
     request.m_eKind = EGridRequest::OpenNode;
     request.m_nRow = row;

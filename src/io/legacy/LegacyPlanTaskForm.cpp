@@ -2,7 +2,6 @@
 // which holds one task in that form and nothing else.
 #include <algorithm>
 
-#include "core/text/Format.h"
 #include "core/text/NameText.h"
 #include "io/legacy/LegacyFormFields.h"
 #include "io/legacy/LegacyNetworkForms.h"
@@ -179,7 +178,7 @@ void ReadPlanTaskArchive(CArchiveReader& archive, CPlanTask& task, std::vector<s
         std::unique_ptr<CStation> station = ReadStation(archive);
         const std::string name = station->m_strName;
         if (!AddReadElement(task.m_Stations, std::move(station), stationsRenumbered) && warnings)
-            warnings->push_back(Format(kTooManyStations, name));
+            warnings->push_back(TooManyStationsText(name));
     }
     bool traversesRenumbered = false;
     const size_t traverseCount = ReadCount(archive, kMinTraverse);

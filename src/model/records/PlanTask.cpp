@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/text/Format.h"
 #include "model/settings/Profile.h"
 
 void CDistanceMeasurement::Reduce() {
@@ -108,4 +109,8 @@ void CTraverse::SetId(int32_t id) {
 
 std::string CPlanTask::GetDisplayName() const {
     return m_strName.empty() ? "Задача без названия" : m_strName;
+}
+
+std::string TooManyStationsText(const std::string& name) {
+    return name.empty() ? std::string(kTooManyUnnamedStations) : Format(kTooManyStations, name);
 }

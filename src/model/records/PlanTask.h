@@ -174,6 +174,10 @@ public:
 // Messages given when a task cannot take another station, traverse or levelling line.
 inline constexpr const char* kTooManyStations =
     "В задаче не может быть больше 255 станций. Станция %s не добавлена.";
+inline constexpr const char* kTooManyUnnamedStations =
+    "В задаче не может быть больше 255 станций. Станция не добавлена.";
+// The station's message, naming the station when it has a name.
+std::string TooManyStationsText(const std::string& name);
 inline constexpr const char* kTooManyTraverses =
     "В задаче не может быть больше 255 ходов. Ход не добавлен.";
 inline constexpr const char* kTooManyLines =

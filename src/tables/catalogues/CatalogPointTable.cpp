@@ -81,10 +81,16 @@ bool CCatalogPointTable::ConfirmDeleteRows(std::vector<int>& rows) {
     return AskDeleteUsedPoints(GetContext().m_Prompt, m_eCatalog, used, usage);
 }
 
-bool CCatalogPointTable::OnChange(EGridChange change, int row, int column, int sub) {
+bool CCatalogPointTable::MakesRecord(const CGridCell& cell) const { return cell.m_nColumn == kColName; }
+
+bool CCatalogPointTable::OnRecordChange(EGridChange change, int row, int column, int sub) {
     bool taken = true;
     switch (change) {
-    case EGridChange::Added: OnRowAdded(row); return true;  // the point exists once named
+    case EGridChange::Added:
+        // The row's point, made once it has a name.
+        if (GetText(row, kColName, -1).empty()) return false;
+        taken = Rename(row, GetText(row, kColName, -1));
+        break;
     case EGridChange::Deleted:
         if (m_Rows.Remove(GetRecordId(row))) MarkRowDeleted();
         break;

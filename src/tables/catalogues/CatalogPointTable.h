@@ -21,7 +21,6 @@ class CCatalogPointTable : public CNodeTable {
 public:
     CCatalogPointTable(CTableContext& context, uint8_t tableId, uint32_t nodeKey, EPointCatalog catalog);
 
-    bool OnChange(EGridChange change, int row, int column, int sub) override;
     bool ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) override;
     bool ConfirmDeleteRows(std::vector<int>& rows) override;
     // The points in the catalogue's order of insertion. A catalogue is keyed by name and its
@@ -33,14 +32,15 @@ protected:
     static constexpr int kColName = 0;
 
     void Fill() override;
+    bool OnRecordChange(EGridChange change, int row, int column, int sub) override;
+    bool MakesRecord(const CGridCell& cell) const override;
+    int GetPointNameColumn() const override { return kColName; }
     CControlPoint* PointOf(int row) const;
     const CPointCatalog& GetCatalog() const { return m_Rows.GetCatalog(); }
 
     virtual void ShowPoint(int row, const CControlPoint& point) = 0;
     // Takes a cell other than the name into the point; false when the column holds nothing of it.
     virtual bool TakeCell(CControlPoint& point, int row, int column, int sub) = 0;
-    // A new row (no point yet): the values it starts with.
-    virtual void OnRowAdded(int row) = 0;
     // What follows a change of a point (the computations through the catalogue).
     virtual void AfterChange() = 0;
 

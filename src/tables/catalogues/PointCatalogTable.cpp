@@ -1,5 +1,6 @@
 #include "tables/catalogues/PointCatalogTable.h"
 
+#include "core/angles/AngleText.h"
 #include "grid/columns/TextColumns.h"
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
@@ -112,11 +113,10 @@ bool CPointCatalogTable::TakeCell(CControlPoint& point, int row, int column, int
     return true;
 }
 
-void CPointCatalogTable::OnRowAdded(int row) {
-    // A new point's standard errors start from the settings.
-    const CProfile& profile = GetContext().m_Profile;
+std::string CPointCatalogTable::NewRowText(int, int column, int sub) {
+    if (column != kColErrors || sub < 0 || sub > 2) return {};
     const char* names[] = {"Err Mx", "Err My", "Err Mxy"};
-    for (int i = 0; i < 3; ++i) SetValue(row, kColErrors, i, profile.GetInt(names[i]) * kProfileUnit);
+    return FormatShortest(GetContext().m_Profile.GetInt(names[sub]) * kProfileUnit);
 }
 
 void CPointCatalogTable::AfterChange() { RecomputeFieldSurveys(GetContext().m_Object); }

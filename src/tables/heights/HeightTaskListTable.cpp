@@ -44,7 +44,7 @@ CHeightTask* CHeightTaskListTable::TaskOf(int row) const {
 
 int64_t CHeightTaskListTable::GetRecordRank(int row) const { return RecordRankOfRow(*this, m_Tasks, row); }
 
-bool CHeightTaskListTable::OnChange(EGridChange change, int row, int column, int) {
+bool CHeightTaskListTable::OnRecordChange(EGridChange change, int row, int column, int) {
     switch (change) {
     case EGridChange::Added: {
         // The number is the id the list gives out; a full list leaves the row unbound.
@@ -88,4 +88,8 @@ int CHeightTaskListTable::Run(ETableCommand command) {
     if (!IsHeightCommand(command) || !GetSelectedRecords(first, last) || first == kNoRecord || last == kNoRecord)
         return -1;
     return RunHeightCommand(GetContext(), command, static_cast<int32_t>(first), static_cast<int32_t>(last));
+}
+
+std::string CHeightTaskListTable::NewRowText(int, int column, int) {
+    return column == kColName ? kNewTaskName : std::string();
 }

@@ -12,14 +12,15 @@ class CHeightTaskListTable : public CNodeTable {
 public:
     CHeightTaskListTable(CTableContext& context, uint32_t nodeKey);
 
-    bool OnChange(EGridChange change, int row, int column, int sub) override;
     // A task's number names it in the commands, which take the tasks of a range of numbers in
     // the order of their numbers: moving a row moves the row alone.
     int64_t GetRecordRank(int row) const override;
+    std::string NewRowText(int row, int column, int sub) override;
     bool Offers(ETableCommand command) const override;
     int Run(ETableCommand command) override;
 
 protected:
+    bool OnRecordChange(EGridChange change, int row, int column, int sub) override;
     void BuildColumns() override;
     void Fill() override;
 

@@ -66,12 +66,12 @@ int64_t CHeightTraverseListTable::GetRecordRank(int row) const {
     return m_pTask ? RecordRankOfRow(*this, m_pTask->m_Lines, row) : -1;
 }
 
-bool CHeightTraverseListTable::OnChange(EGridChange change, int row, int column, int) {
+bool CHeightTraverseListTable::OnRecordChange(EGridChange change, int row, int column, int) {
     if (!m_pTask) return false;
     CCollection<CHeightLine>& lines = m_pTask->m_Lines;
     switch (change) {
     case EGridChange::Added: {
-        // A task holds at most 255 lines: a row beyond them stays without a line.
+        // A task holds at most 255 lines: a row beyond them was refused when it was added.
         const size_t index = NewRecordIndex(*this, lines, row);
         CHeightLine* line = lines.InsertAt(index, std::make_unique<CHeightLine>());
         if (!line) return false;
@@ -111,4 +111,13 @@ bool CHeightTraverseListTable::Offers(ETableCommand command) const { return IsHe
 int CHeightTraverseListTable::Run(ETableCommand command) {
     if (!m_pTask) return -1;
     return RunHeightCommand(GetContext(), command, m_pTask->GetId(), m_pTask->GetId());
+}
+
+int64_t CHeightTraverseListTable::GetRecordRoom() const { return m_pTask ? m_pTask->m_Lines.GetRoom() : -1; }
+
+std::string CHeightTraverseListTable::GetNoRoomMessage() const { return kTooManyLines; }
+
+std::string CHeightTraverseListTable::NewRowText(int, int column, int) {
+    // The number the line will have, so that its node can be opened at once.
+    return column == kColNumber && m_pTask ? std::to_string(NextRecordIdOf(m_pTask->m_Lines)) : std::string();
 }

@@ -13,16 +13,19 @@ public:
     // nodeKey: the key of the height task's node.
     CHeightTraverseListTable(CTableContext& context, uint32_t nodeKey);
 
-    bool OnChange(EGridChange change, int row, int column, int sub) override;
     // The lines in the task's order (the file's, the tree's, the statements'): a row moves its
     // line.
     bool MovesRecords() const override { return true; }
     bool OnMoveRow(int row, int other) override;
     int64_t GetRecordRank(int row) const override;
+    std::string NewRowText(int row, int column, int sub) override;
     bool Offers(ETableCommand command) const override;
     int Run(ETableCommand command) override;
 
 protected:
+    bool OnRecordChange(EGridChange change, int row, int column, int sub) override;
+    int64_t GetRecordRoom() const override;
+    std::string GetNoRoomMessage() const override;
     void BuildColumns() override;
     void Fill() override;
 

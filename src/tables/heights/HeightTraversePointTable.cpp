@@ -57,7 +57,7 @@ bool CHeightTraversePointTable::ValidateCell(const CGridCell& cell, const std::s
     return message.empty();
 }
 
-bool CHeightTraversePointTable::OnChange(EGridChange change, int row, int column, int) {
+bool CHeightTraversePointTable::OnRecordChange(EGridChange change, int row, int column, int) {
     if (!m_pLine) return false;
     switch (change) {
     case EGridChange::Added: {
@@ -91,3 +91,5 @@ int CHeightTraversePointTable::Run(ETableCommand command) {
     if (!m_pTask) return -1;
     return RunHeightCommand(GetContext(), command, m_pTask->GetId(), m_pTask->GetId());
 }
+
+int CHeightTraversePointTable::GetPointNameColumn() const { return kColPoint; }

@@ -13,7 +13,6 @@ public:
     // nodeKey: the key of the levelling line's node (the line and its task).
     CHeightTraversePointTable(CTableContext& context, uint32_t nodeKey);
 
-    bool OnChange(EGridChange change, int row, int column, int sub) override;
     // The rows are the sections in their order along the line: a row moves its record.
     bool MovesRecords() const override { return true; }
     bool OnMoveRow(int row, int other) override {
@@ -26,6 +25,8 @@ public:
     int Run(ETableCommand command) override;
 
 protected:
+    bool OnRecordChange(EGridChange change, int row, int column, int sub) override;
+    int GetPointNameColumn() const override;
     void BuildColumns() override;
     void Fill() override;
 

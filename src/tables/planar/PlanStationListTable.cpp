@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "core/text/Format.h"
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
 #include "tables/references/ReferenceQuestions.h"
@@ -79,7 +78,7 @@ int64_t CPlanStationListTable::GetRecordRank(int row) const {
     return task ? RecordRankOfRow(*this, task->m_Stations, row) : -1;
 }
 
-bool CPlanStationListTable::OnChange(EGridChange change, int row, int column, int) {
+bool CPlanStationListTable::OnRecordChange(EGridChange change, int row, int column, int) {
     CPlanTask* task = GetTask();
     if (!task) return false;
     switch (change) {
@@ -90,7 +89,7 @@ bool CPlanStationListTable::OnChange(EGridChange change, int row, int column, in
         const size_t index = NewRecordIndex(*this, task->m_Stations, row);
         CStation* station = task->m_Stations.InsertAt(index, std::move(created));
         if (!station) {
-            ShowError(Format(kTooManyStations, name));
+            ShowError(TooManyStationsText(name));
             return false;
         }
         SetRecordId(row, station->GetId());
@@ -134,3 +133,10 @@ bool CPlanStationListTable::OnChange(EGridChange change, int row, int column, in
     }
     return false;
 }
+
+int64_t CPlanStationListTable::GetRecordRoom() const {
+    const CPlanTask* task = GetTask();
+    return task ? task->m_Stations.GetRoom() : -1;
+}
+
+std::string CPlanStationListTable::GetNoRoomMessage() const { return kTooManyUnnamedStations; }

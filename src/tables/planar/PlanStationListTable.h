@@ -14,7 +14,6 @@ class CPlanStationListTable : public CPlanTaskPartTable {
 public:
     CPlanStationListTable(CTableContext& context, uint32_t nodeKey);
 
-    bool OnChange(EGridChange change, int row, int column, int sub) override;
     bool ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) override;
     bool ConfirmDeleteRows(std::vector<int>& rows) override;
     // The stations in the task's order (the file's, the tree's, the computations'): a row moves
@@ -24,6 +23,9 @@ public:
     int64_t GetRecordRank(int row) const override;
 
 protected:
+    bool OnRecordChange(EGridChange change, int row, int column, int sub) override;
+    int64_t GetRecordRoom() const override;
+    std::string GetNoRoomMessage() const override;
     void BuildColumns() override;
     void Fill() override;
 

@@ -65,7 +65,7 @@ std::string CPlanTaskListTable::NewRowText(int, int column, int) {
     return column == kColName ? CPlanTask().GetDisplayName() : std::string();
 }
 
-bool CPlanTaskListTable::OnChange(EGridChange change, int row, int column, int) {
+bool CPlanTaskListTable::OnRecordChange(EGridChange change, int row, int column, int) {
     CPlanTaskList& tasks = GetContext().m_Object.m_PlanTasks;
     switch (change) {
     case EGridChange::Added: {

@@ -11,7 +11,6 @@ class CPlanTaskListTable : public CNodeTable {
 public:
     CPlanTaskListTable(CTableContext& context, uint32_t nodeKey);
 
-    bool OnChange(EGridChange change, int row, int column, int sub) override;
     std::string NewRowText(int row, int column, int sub) override;
     // A task's number is its place: the computations take the tasks of a range of numbers in
     // the order of their numbers, so moving a row moves the row alone.
@@ -20,6 +19,7 @@ public:
     int Run(ETableCommand command) override;
 
 protected:
+    bool OnRecordChange(EGridChange change, int row, int column, int sub) override;
     void BuildColumns() override;
     void Fill() override;
 

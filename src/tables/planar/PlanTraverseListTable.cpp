@@ -4,6 +4,7 @@
 
 #include "model/SurveyObject.h"
 #include "outline/OutlineTexts.h"
+#include "tables/CollectionRows.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ int64_t CPlanTraverseListTable::GetRecordRank(int row) const {
     return task ? RecordRankOfRow(*this, task->m_Traverses, row) : -1;
 }
 
-bool CPlanTraverseListTable::OnChange(EGridChange change, int row, int column, int) {
+bool CPlanTraverseListTable::OnRecordChange(EGridChange change, int row, int column, int) {
     CPlanTask* task = GetTask();
     if (!task) return false;
     switch (change) {
@@ -101,4 +102,17 @@ bool CPlanTraverseListTable::OnChange(EGridChange change, int row, int column, i
     }
     }
     return false;
+}
+
+int64_t CPlanTraverseListTable::GetRecordRoom() const {
+    const CPlanTask* task = GetTask();
+    return task ? task->m_Traverses.GetRoom() : -1;
+}
+
+std::string CPlanTraverseListTable::GetNoRoomMessage() const { return kTooManyTraverses; }
+
+std::string CPlanTraverseListTable::NewRowText(int, int column, int) {
+    // The number the traverse will have, so that its node can be opened at once.
+    const CPlanTask* task = GetTask();
+    return column == kColNumber && task ? std::to_string(NextRecordIdOf(task->m_Traverses)) : std::string();
 }

@@ -11,14 +11,17 @@ class CPlanTraverseListTable : public CPlanTaskPartTable {
 public:
     CPlanTraverseListTable(CTableContext& context, uint32_t nodeKey);
 
-    bool OnChange(EGridChange change, int row, int column, int sub) override;
     // The traverses in the task's order (the file's, the tree's, the computations'): a row moves
     // its traverse.
     bool MovesRecords() const override { return true; }
     bool OnMoveRow(int row, int other) override;
     int64_t GetRecordRank(int row) const override;
+    std::string NewRowText(int row, int column, int sub) override;
 
 protected:
+    bool OnRecordChange(EGridChange change, int row, int column, int sub) override;
+    int64_t GetRecordRoom() const override;
+    std::string GetNoRoomMessage() const override;
     void BuildColumns() override;
     void Fill() override;
 

@@ -62,7 +62,7 @@ bool CStationObservationTable::OnMoveRow(int row, int other) {
     return true;
 }
 
-bool CStationObservationTable::OnChange(EGridChange change, int row, int column, int sub) {
+bool CStationObservationTable::OnRecordChange(EGridChange change, int row, int column, int sub) {
     CStation* station = GetStation();
     if (!station) return false;
     std::vector<CObservation>& observations = station->m_Observations;

@@ -109,7 +109,7 @@ bool CTraversePointTable::OnMoveRow(int row, int other) {
     return true;
 }
 
-bool CTraversePointTable::OnChange(EGridChange change, int row, int column, int sub) {
+bool CTraversePointTable::OnRecordChange(EGridChange change, int row, int column, int sub) {
     CTraverse* traverse = GetTraverse();
     if (!traverse) return false;
     std::vector<CTraversePoint>& points = traverse->m_Points;
@@ -161,3 +161,5 @@ bool CTraversePointTable::OnChange(EGridChange change, int row, int column, int 
     }
     return false;
 }
+
+int CTraversePointTable::GetPointNameColumn() const { return kColName; }

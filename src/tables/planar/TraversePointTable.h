@@ -19,11 +19,12 @@ class CTraversePointTable : public CPlanMeasurementTable {
 public:
     CTraversePointTable(CTableContext& context, uint32_t nodeKey);
 
-    bool OnChange(EGridChange change, int row, int column, int sub) override;
     bool ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) override;
     bool OnMoveRow(int row, int other) override;
 
 protected:
+    bool OnRecordChange(EGridChange change, int row, int column, int sub) override;
+    int GetPointNameColumn() const override;
     void BuildColumns() override;
     void Fill() override;
 

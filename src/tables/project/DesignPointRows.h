@@ -29,9 +29,13 @@ public:
         return message.empty();
     }
 
-    bool OnChange(EGridChange change, int row, int column, int) override {
+protected:
+    // Column ids of the point and its coordinates; a model's own columns follow.
+    enum : int { kColPoint = 0, kColCoordinates = 1, kColFirstOwn = 2 };
+
+    bool OnRecordChange(EGridChange change, int row, int column, int sub) override {
         std::vector<T>* items = Items();
-        if (items == nullptr) return change != EGridChange::Changed;
+        if (items == nullptr) return change == EGridChange::Deleted;
         switch (change) {
         case EGridChange::Added: {
             // The new point goes before the point of the row below it, so that a row inserted
@@ -70,6 +74,7 @@ public:
         return true;
     }
 
+public:
     // The points in their owner's order (a route runs through them, a parcel's boundary goes
     // round them): a row moves its point, and the owner is computed again.
     bool MovesRecords() const override { return true; }
@@ -82,9 +87,9 @@ public:
     }
     int64_t GetRecordRank(int row) const override { return HandleRank(m_Handles, GetRecordId(row)); }
 
+
 protected:
-    // Column ids of the point and its coordinates; a model's own columns follow.
-    enum : int { kColPoint = 0, kColCoordinates = 1, kColFirstOwn = 2 };
+    int GetPointNameColumn() const override { return kColPoint; }
 
     // "Точка" (text kind 4, 80) and "Координаты" (group, 120) with "X (м)" and "Y (м)" (real,
     // 90, coordinate decimals, zero shown empty); inherit and range as the model says.

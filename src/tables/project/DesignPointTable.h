@@ -20,7 +20,6 @@ protected:
     void BuildColumns() override;
     void ShowPoint(int row, const CControlPoint& point) override;
     bool TakeCell(CControlPoint& point, int row, int column, int sub) override;
-    void OnRowAdded(int) override {}
     void AfterChange() override;
 
 private:

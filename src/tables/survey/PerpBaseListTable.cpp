@@ -66,7 +66,7 @@ bool CPerpBaseListTable::OnMoveRow(int row, int other) {
 
 int64_t CPerpBaseListTable::GetRecordRank(int row) const { return RecordRankOfRow(*this, m_Tasks, row); }
 
-bool CPerpBaseListTable::OnChange(EGridChange change, int row, int column, int) {
+bool CPerpBaseListTable::OnRecordChange(EGridChange change, int row, int column, int) {
     switch (change) {
     case EGridChange::Added: {
         auto fresh = std::make_unique<CPerpTask>();

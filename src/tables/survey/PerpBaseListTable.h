@@ -13,7 +13,6 @@ class CPerpBaseListTable : public CNodeTable {
 public:
     CPerpBaseListTable(CTableContext& context, uint32_t nodeKey);
 
-    bool OnChange(EGridChange change, int row, int column, int sub) override;
     // The lines in the survey's order (the file's, the tree's, the statement's): a row moves its
     // line.
     bool MovesRecords() const override { return true; }
@@ -24,6 +23,7 @@ public:
     int Run(ETableCommand command) override;
 
 protected:
+    bool OnRecordChange(EGridChange change, int row, int column, int sub) override;
     void BuildColumns() override;
     void Fill() override;
 

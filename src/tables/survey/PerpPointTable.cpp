@@ -69,7 +69,7 @@ void CPerpPointTable::TakeRow(CPerpPoint& point, int row) {
     point.m_dY = GetValue(row, kColCoordinates, 1);
 }
 
-bool CPerpPointTable::OnChange(EGridChange change, int row, int column, int sub) {
+bool CPerpPointTable::OnRecordChange(EGridChange change, int row, int column, int sub) {
     if (!m_pTask) return false;
     switch (change) {
     case EGridChange::Added: {

@@ -13,7 +13,6 @@ public:
     // nodeKey: the key of the base line's node.
     CPerpPointTable(CTableContext& context, uint32_t nodeKey);
 
-    bool OnChange(EGridChange change, int row, int column, int sub) override;
     // The rows are the points in the order they were measured: a row moves its record.
     bool MovesRecords() const override { return true; }
     bool OnMoveRow(int row, int other) override {
@@ -25,6 +24,7 @@ public:
     std::string NewRowText(int row, int column, int sub) override;
 
 protected:
+    bool OnRecordChange(EGridChange change, int row, int column, int sub) override;
     void BuildColumns() override;
     void Fill() override;
 

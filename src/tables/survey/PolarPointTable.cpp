@@ -157,7 +157,7 @@ bool CPolarPointTable::TakeCell(CPolarReading& reading, int row, int column, int
     return true;
 }
 
-bool CPolarPointTable::OnChange(EGridChange change, int row, int column, int sub) {
+bool CPolarPointTable::OnRecordChange(EGridChange change, int row, int column, int sub) {
     if (!m_pStation) return false;
     switch (change) {
     case EGridChange::Added: {

@@ -15,7 +15,6 @@ public:
     // nodeKey: the key of the station's node.
     CPolarPointTable(CTableContext& context, uint32_t nodeKey);
 
-    bool OnChange(EGridChange change, int row, int column, int sub) override;
     // The rows are the readings in the order they were measured: a row moves its record.
     bool MovesRecords() const override { return true; }
     bool OnMoveRow(int row, int other) override {
@@ -35,6 +34,7 @@ public:
     int Run(ETableCommand command) override;
 
 protected:
+    bool OnRecordChange(EGridChange change, int row, int column, int sub) override;
     void BuildColumns() override;
     void Fill() override;
 

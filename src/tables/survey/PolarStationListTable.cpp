@@ -190,7 +190,7 @@ bool CPolarStationListTable::OnMoveRow(int row, int other) {
 
 int64_t CPolarStationListTable::GetRecordRank(int row) const { return RecordRankOfRow(*this, m_Stations, row); }
 
-bool CPolarStationListTable::OnChange(EGridChange change, int row, int column, int sub) {
+bool CPolarStationListTable::OnRecordChange(EGridChange change, int row, int column, int sub) {
     const CPointCatalog& catalog = GetContext().m_Object.m_Points;
     switch (change) {
     case EGridChange::Added: {

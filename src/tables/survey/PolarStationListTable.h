@@ -13,7 +13,6 @@ class CPolarStationListTable : public CNodeTable {
 public:
     CPolarStationListTable(CTableContext& context, uint32_t nodeKey);
 
-    bool OnChange(EGridChange change, int row, int column, int sub) override;
     // The stations in the survey's order (the file's, the tree's, the statement's): a row moves
     // its station.
     bool MovesRecords() const override { return true; }
@@ -28,6 +27,7 @@ public:
     int GetOrientationGroupCount() const { return m_nOrientations; }
 
 protected:
+    bool OnRecordChange(EGridChange change, int row, int column, int sub) override;
     void BuildColumns() override;
     void Fill() override;
 

@@ -22,6 +22,8 @@ const QColor kReadOnlyFace(0xF2, 0xF2, 0xF2);
 const QColor kReadOnlyText(0x70, 0x70, 0x70);
 const QColor kSelectedFace(0xD6, 0xE6, 0xFA);
 const QColor kSelectedMark(0x30, 0x60, 0xB0);
+// The row header of a row the project cannot keep as it is (a point row without a name).
+const QColor kUnsavedFace(0xF5, 0xB0, 0x60);
 const QColor kEditorSelection(0x30, 0x60, 0xB0);
 // The marks after the angle fields: degrees, minutes, seconds.
 const char* const kAngleMarks[] = {"°", "'", "\""};
@@ -185,7 +187,7 @@ void CTablePainter::PaintCell(const QRect& rect, int row, int columnId, int sub,
 
 void CTablePainter::PaintRowHeader(int row, int top) {
     const QRect rect(0, top, kRowHeaderWidth, kRowHeight);
-    m_Painter.fillRect(rect, kHeaderFace);
+    m_Painter.fillRect(rect, m_Sheet.IsRowUnsaved(row) ? kUnsavedFace : kHeaderFace);
     m_Painter.setPen(kGridLine);
     m_Painter.drawRect(rect.adjusted(0, 0, -1, -1));
     const bool selected = m_Sheet.IsSelected(row);

@@ -1,8 +1,9 @@
 #pragma once
 // Paints a grid sheet as the table box shows it: the header (two lines where the sheet has
-// group columns), the row-header column with the selected and current marks, the visible rows
-// only, check cells as check boxes, read-only cells greyed, the current cell framed, and the
-// in-place editor of the controller over its cell.
+// group columns), the row-header column with the selected and current marks (and the mark of a
+// row the project cannot keep as it is), the visible rows only, check cells as check boxes,
+// read-only cells greyed, the current cell framed, and the in-place editor of the controller
+// over its cell.
 
 #include <QPainter>
 #include <QSize>

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "frame/RecentFiles.h"
 #include "model/codes/CodeTables.h"
@@ -30,6 +31,7 @@ class CProfile;
 class CProjectDocument;
 class CReportDlg;
 class CSchemeWidget;
+struct CNamelessRow;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -89,6 +91,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The rows of the open table that saving has to name (see NamelessRows.h).
+    std::vector<CNamelessRow> ShownNamelessRows() const;
     void CreateActions();
     void CreateMenus();
     void CreateToolBars();

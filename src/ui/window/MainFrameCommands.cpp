@@ -101,9 +101,14 @@ bool CMainFrame::OpenProject(const QString& path) {
     return true;
 }
 
+std::vector<CNamelessRow> CMainFrame::ShownNamelessRows() const {
+    const CNodeTable* table = m_pContent->GetTable();
+    return table ? table->GetNamelessRows() : std::vector<CNamelessRow>();
+}
+
 bool CMainFrame::SaveProject() {
     if (m_pDocument->GetPathName().empty()) return SaveProjectAs();
-    if (!m_pDocument->OnSaveDocument(m_pDocument->GetPathName())) return false;
+    if (!m_pDocument->OnSaveDocument(m_pDocument->GetPathName(), nullptr, ShownNamelessRows())) return false;
     RememberFile(m_pDocument->GetPathName());
     UpdateTitle();
     return true;
@@ -115,7 +120,7 @@ bool CMainFrame::SaveProjectAs() {
     const QString path = m_pFileDialogs->ChooseProjectToSave(this, suggested);
     if (path.isEmpty()) return false;
     const std::string target = FromQt(QFileInfo(path).absoluteFilePath());
-    if (!m_pDocument->OnSaveDocument(target)) return false;
+    if (!m_pDocument->OnSaveDocument(target, nullptr, ShownNamelessRows())) return false;
     RememberFile(target);
     UpdateTitle();
     return true;

@@ -64,13 +64,19 @@ TEST_F(HeightLineTablesTest, EditsAfterSortingReachTheirLine) {
 TEST_F(HeightLineTablesTest, NewAndDeletedLinesReachTheTaskAndTheTree) {
     auto table = OpenLines();
     const int row = table->AddUserRow();
+    // The new row shows the number its line will have; the line comes with the first change.
+    EXPECT_EQ(Task().m_Lines.GetCount(), 2u);
+    EXPECT_EQ(table->GetText(row, kNumber), "3");
+    EXPECT_TRUE(m_Outline.m_Changes.empty());
+    ASSERT_TRUE(table->ToggleCheck({row, kInUse, -1}));
     ASSERT_EQ(Task().m_Lines.GetCount(), 3u);
     const CHeightLine& line = *Task().m_Lines.Last();
     EXPECT_EQ(line.GetId(), 3);
     EXPECT_EQ(line.m_dWeight, 5.0);
+    EXPECT_TRUE(IsSwitchedOff(line.m_nState));
     EXPECT_EQ(table->GetText(row, kNumber), "3");
     EXPECT_EQ(table->GetValue(row, kError), 5.0);
-    EXPECT_TRUE(table->GetCheck(row, kInUse));
+    EXPECT_FALSE(table->GetCheck(row, kInUse));
     ASSERT_EQ(m_Outline.m_Changes.size(), 1u);
     const COutlineChange& added = m_Outline.m_Changes[0];
     EXPECT_EQ(added.m_nKind, kNodeHeightLine);

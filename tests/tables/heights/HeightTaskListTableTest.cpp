@@ -71,16 +71,21 @@ TEST_F(HeightTaskListTableTest, ADescriptionIsOneTheProjectFileHolds) {
 TEST_F(HeightTaskListTableTest, AddingAndDeletingRowsAddsAndRemovesTasks) {
     auto table = OpenTasks();
     const int row = table->AddUserRow();
+    // The new row is no task until it is described.
+    EXPECT_EQ(m_Object.m_HeightTasks.GetCount(), 2u);
+    EXPECT_EQ(table->GetText(row, kName), "Задача без названия");
+    ASSERT_TRUE(table->CommitText({row, kName, -1}, "Западная"));
     ASSERT_EQ(m_Object.m_HeightTasks.GetCount(), 3u);
     const CHeightTask* task = m_Object.m_HeightTasks.Last();
-    EXPECT_EQ(task->m_strName, "Задача без названия");
+    EXPECT_EQ(task->m_strName, "Западная");
     EXPECT_EQ(table->GetText(row, kNumber), "3");
-    EXPECT_EQ(table->GetText(row, kName), "Задача без названия");
-    ASSERT_EQ(m_Outline.m_Changes.size(), 1u);
+    ASSERT_EQ(m_Outline.m_Changes.size(), 2u);
     EXPECT_EQ(m_Outline.m_Changes[0].m_eChange, EOutlineChange::Added);
     EXPECT_EQ(m_Outline.m_Changes[0].m_nElement, 3);
     EXPECT_EQ(m_Outline.m_Changes[0].m_nTask, 0);
     EXPECT_EQ(m_Outline.m_Changes[0].m_strText, "Задача без названия");
+    EXPECT_EQ(m_Outline.m_Changes[1].m_eChange, EOutlineChange::Changed);
+    EXPECT_EQ(m_Outline.m_Changes[1].m_strText, "Западная");
 
     table->SelectOnly(RowOf(*table, kName, "Южная"));
     EXPECT_EQ(table->DeleteSelectedRows(), 1);
@@ -90,12 +95,13 @@ TEST_F(HeightTaskListTableTest, AddingAndDeletingRowsAddsAndRemovesTasks) {
     EXPECT_EQ(m_Outline.m_Changes.back().m_nElement, 1);
 }
 
-TEST_F(HeightTaskListTableTest, AnEmptyListGetsOneTask) {
+TEST_F(HeightTaskListTableTest, AnEmptyListShowsOneRowThatIsNoTaskYet) {
     m_Object.m_HeightTasks.Clear();
     auto table = OpenTasks();
     ASSERT_EQ(table->GetRowCount(), 1);
-    ASSERT_EQ(m_Object.m_HeightTasks.GetCount(), 1u);
-    EXPECT_EQ(table->GetRecordId(0), m_Object.m_HeightTasks[0].GetId());
+    EXPECT_EQ(m_Object.m_HeightTasks.GetCount(), 0u);
+    EXPECT_EQ(table->GetRecordId(0), kNoRecord);
+    EXPECT_EQ(table->GetText(0, kName), "Задача без названия");
 }
 
 TEST_F(HeightTaskListTableTest, CalculateAndAdjustActOnTheSelectedTasks) {

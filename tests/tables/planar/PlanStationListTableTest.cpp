@@ -28,16 +28,17 @@ TEST_F(PlanStationListTableTest, NewStationsTakeTheSettingsAndEditsFollowTheirRo
     m_Profile.WriteInt("Err PNS Dist", 5);
     auto table = OpenStations();
     const int row = table->AddUserRow();
+    EXPECT_EQ(m_pTask->m_Stations.GetCount(), 1u);  // a station once it is named
+    ASSERT_TRUE(table->CommitText({row, kName, -1}, "Z9"));
     ASSERT_EQ(m_pTask->m_Stations.GetCount(), 2u);
     const CStation& added = m_pTask->m_Stations[1];
     EXPECT_EQ(table->GetRecordId(row), added.GetId());
     EXPECT_DOUBLE_EQ(added.m_dDirectionError, 2.5);
     EXPECT_DOUBLE_EQ(added.m_dDistanceError, 0.005);
     EXPECT_EQ(table->GetText(row, kError), "2.5");
-    ASSERT_TRUE(SameChange(m_Outline.m_Changes.back(), {kNodePlanStation, 2, 1, EOutlineChange::Added, ""}));
-
-    ASSERT_TRUE(table->CommitText({row, kName, -1}, "Z9"));
-    EXPECT_TRUE(SameChange(m_Outline.m_Changes.back(), {kNodePlanStation, 2, 1, EOutlineChange::Changed, "Z9"}));
+    ASSERT_EQ(m_Outline.m_Changes.size(), 2u);
+    EXPECT_TRUE(SameChange(m_Outline.m_Changes[0], {kNodePlanStation, 2, 1, EOutlineChange::Added, "Z9"}));
+    EXPECT_TRUE(SameChange(m_Outline.m_Changes[1], {kNodePlanStation, 2, 1, EOutlineChange::Changed, "Z9"}));
     EXPECT_NE(m_Object.m_Points.Find("Z9"), nullptr);  // the catalogue knows every named point
 
     CGridController controller;

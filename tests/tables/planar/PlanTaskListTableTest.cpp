@@ -46,9 +46,14 @@ TEST_F(PlanTaskListTableTest, EditsReachTheirTaskAfterSortingAndRenameTheTreeNod
     EXPECT_EQ(m_Outline.m_Changes.back().m_strText, "Задача 2");
 }
 
-TEST_F(PlanTaskListTableTest, AnEmptyListGetsOneUntitledTaskWithItsTreeNode) {
+TEST_F(PlanTaskListTableTest, AnEmptyListShowsOneUntitledRowThatBecomesATaskWithItsTreeNode) {
     m_Object.m_PlanTasks.Clear();
     auto table = OpenList();
+    EXPECT_EQ(m_Object.m_PlanTasks.GetCount(), 0u);
+    EXPECT_EQ(ListTable(*table), "№\tОписание задачи\tОтрисовка\n\tЗадача без названия\t[x]\n");
+    EXPECT_TRUE(m_Outline.m_Changes.empty());
+    // Opening the row's node makes the task.
+    table->PrepareRowNode(0);
     ASSERT_EQ(m_Object.m_PlanTasks.GetCount(), 1u);
     const CPlanTask& task = m_Object.m_PlanTasks[0];
     EXPECT_EQ(task.m_strName, "");

@@ -26,6 +26,10 @@ TEST_F(PlanTraverseListTableTest, NewTraversesTakeTheTaskErrorsAndGetTreeNodes) 
     m_pTask->m_dTraverseAzimuthError = 12.0;
     auto table = OpenTraverses();
     const int row = table->AddUserRow();
+    // The traverse comes when its node is opened (or its tick changed).
+    EXPECT_EQ(m_pTask->m_Traverses.GetCount(), 1u);
+    EXPECT_EQ(table->GetText(row, kNumber), "2");
+    table->PrepareRowNode(row);
     ASSERT_EQ(m_pTask->m_Traverses.GetCount(), 2u);
     const CTraverse& added = m_pTask->m_Traverses[1];
     EXPECT_EQ(added.m_dAngleError, 5.0);

@@ -111,6 +111,8 @@ TEST_F(StationObservationTableTest, RowsAddedInsertedAndDeletedFollowTheObservat
     m_Profile.WriteInt("Err PNS DU", 5000);
     auto table = OpenObservations();
     const int added = table->AddUserRow();
+    EXPECT_EQ(m_pStation->m_Observations.size(), 2u);  // an observation once something is typed
+    ASSERT_TRUE(table->CommitText({added, kTarget, -1}, "D"));
     ASSERT_EQ(m_pStation->m_Observations.size(), 3u);
     EXPECT_DOUBLE_EQ(Observation(2).m_Distance.m_dError, 0.02);
     EXPECT_DOUBLE_EQ(Observation(2).m_dAzimuthError, 5.0);

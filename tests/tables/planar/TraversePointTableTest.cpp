@@ -162,6 +162,8 @@ TEST_F(TraversePointTableTest, NewPointsTakeTheSettingsAndEditsFollowTheirRowsAf
     m_Profile.WriteInt("Err PNP DU", 6000);
     auto table = OpenPoints();
     const int added = table->AddUserRow();
+    EXPECT_EQ(m_pTraverse->m_Points.size(), 3u);  // a point once something is typed
+    ASSERT_TRUE(table->CommitText({added, kName, -1}, "Q"));
     ASSERT_EQ(m_pTraverse->m_Points.size(), 4u);
     EXPECT_DOUBLE_EQ(Point(3).m_dAngleError, 3.0);
     EXPECT_DOUBLE_EQ(Point(3).m_Distance.m_dError, 0.015);

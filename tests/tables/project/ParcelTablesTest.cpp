@@ -56,6 +56,11 @@ TEST_F(ParcelTablesTest, NewParcelsAreNamedAfterTheirNumberAndGetTreeNodes) {
     auto table = Open(kNodeAreas);
     const int row = table->AddUserRow();
     EXPECT_EQ(table->GetText(row, kName), "Участок 2");
+    EXPECT_EQ(m_Object.m_Areas.GetCount(), 1u);  // a parcel once something is typed
+    EXPECT_TRUE(m_Outline.m_Changes.empty());
+    ASSERT_TRUE(table->CommitText({row, kStart, -1}, "500"));
+    ASSERT_EQ(m_Object.m_Areas.GetCount(), 2u);
+    EXPECT_EQ(m_Object.m_Areas[1].m_dStart, 500.0);
     EXPECT_TRUE(table->GetCheck(row, kDraw));  // the record's default
     ASSERT_EQ(m_Outline.m_Changes.size(), 1u);
     EXPECT_EQ(m_Outline.m_Changes[0].m_nKind, kNodeArea);

@@ -43,11 +43,13 @@ TEST_F(PerpStakeOutTablesTest, BasesAreControlPointsAndTreeNodesLabelledByTheirE
     ASSERT_TRUE(bases->CommitText({row, kStart, -1}, "B"));
     ASSERT_TRUE(bases->CommitText({row, kEnd, -1}, "A"));
     EXPECT_DOUBLE_EQ(bases->GetValue(row, kBaseDirection), std::numbers::pi);
-    ASSERT_EQ(m_Outline.m_Changes.size(), 3u);
+    // The base came with its start, labelled by it; its end renamed it.
+    ASSERT_EQ(m_Outline.m_Changes.size(), 2u);
     EXPECT_EQ(m_Outline.m_Changes[0].m_nKind, kNodePerpStakeOutLine);
     EXPECT_EQ(m_Outline.m_Changes[0].m_eChange, EOutlineChange::Added);
-    EXPECT_EQ(m_Outline.m_Changes[2].m_eChange, EOutlineChange::Changed);
-    EXPECT_EQ(m_Outline.m_Changes[2].m_strText, "B - A");
+    EXPECT_EQ(m_Outline.m_Changes[0].m_strText, "B - ");
+    EXPECT_EQ(m_Outline.m_Changes[1].m_eChange, EOutlineChange::Changed);
+    EXPECT_EQ(m_Outline.m_Changes[1].m_strText, "B - A");
     EXPECT_EQ(m_Object.m_PerpStakeOut[1].m_strSecond, "A");
 }
 

@@ -38,12 +38,15 @@ TEST_F(RouteTablesTest, NewRoutesAreNamedAfterTheirNumberAndGetTreeNodes) {
     const int row = table->AddUserRow();
     EXPECT_EQ(table->GetText(row, kName), "Трасса 2");
     EXPECT_TRUE(table->GetCheck(row, kDraw));
+    EXPECT_TRUE(m_Outline.m_Changes.empty());  // a route once something is typed
+    ASSERT_TRUE(table->CommitText({row, kStart, -1}, "50"));
     ASSERT_EQ(m_Outline.m_Changes.size(), 1u);
     const COutlineChange& added = m_Outline.m_Changes[0];
     EXPECT_EQ(added.m_nKind, kNodeRoute);
     EXPECT_EQ(added.m_nElement, 2);
     EXPECT_EQ(added.m_eChange, EOutlineChange::Added);
     EXPECT_EQ(added.m_strText, "Трасса 2");
+    EXPECT_EQ(m_Object.m_Routes[1].m_dStart, 50.0);
 
     ASSERT_TRUE(table->CommitText({row, kName, -1}, "Новая"));
     ASSERT_EQ(m_Outline.m_Changes.size(), 2u);
@@ -110,9 +113,10 @@ TEST_F(RouteTablesTest, PointRowsShowTheDesignPointsAndTheComputation) {
 TEST_F(RouteTablesTest, ANewPointRowAddsItsDesignPoint) {
     auto table = Open(ElementNodeKey(kNodeRoute, 1));
     const int row = table->AddUserRow();
-    ASSERT_EQ(m_pRoute->m_Points.size(), 4u);
+    EXPECT_EQ(m_pRoute->m_Points.size(), 3u);  // a point once something is typed
     EXPECT_EQ(table->GetValue(row, kCoordinates, 0), 100.0);  // inherited from the row above
     ASSERT_TRUE(table->CommitText({row, kCoordinates, 1}, "300"));
+    ASSERT_EQ(m_pRoute->m_Points.size(), 4u);
     EXPECT_FALSE(table->CommitText({row, kPoint, -1}, "P\"4"));
     ASSERT_TRUE(table->CommitText({row, kPoint, -1}, "P4"));
     const CControlPoint* design = m_Object.m_DesignPoints.Find("P4");
@@ -123,8 +127,8 @@ TEST_F(RouteTablesTest, ANewPointRowAddsItsDesignPoint) {
 
     // A row inserted between two rows stands between their points; deleting it removes it.
     table->InsertUserRow(1, kPoint, -1);
-    ASSERT_EQ(m_pRoute->m_Points.size(), 5u);
     ASSERT_TRUE(table->CommitText({1, kPoint, -1}, "Б3"));
+    ASSERT_EQ(m_pRoute->m_Points.size(), 5u);
     EXPECT_EQ(m_pRoute->m_Points[1].m_strName, "Б3");
     EXPECT_EQ(table->GetValue(1, kCoordinates, 0), 100.0);  // an existing design point shows
     table->SelectOnly(1);

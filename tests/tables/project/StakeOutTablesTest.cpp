@@ -55,8 +55,11 @@ TEST_F(StakeOutTablesTest, StationsAreTreeNodes) {
     EXPECT_EQ(m_Outline.m_Changes[0].m_strText, "Станция B");
     const int row = stations->AddUserRow();
     EXPECT_TRUE(stations->GetCheck(row, kDraw));
+    EXPECT_EQ(m_Outline.m_Changes.size(), 1u);  // a station once something is typed
+    ASSERT_TRUE(stations->CommitText({row, kStation, -1}, "A"));
     EXPECT_EQ(m_Outline.m_Changes.back().m_eChange, EOutlineChange::Added);
     EXPECT_EQ(m_Outline.m_Changes.back().m_nElement, 2);
+    EXPECT_EQ(m_Outline.m_Changes.back().m_strText, "Станция A");
     stations->SelectOnly(0);
     EXPECT_EQ(stations->DeleteSelectedRows(), 1);
     ASSERT_EQ(m_Object.m_StakeOut.GetCount(), 1u);
@@ -87,8 +90,11 @@ TEST_F(StakeOutTablesTest, PointRowsShowTheComputedElements) {
     EXPECT_DOUBLE_EQ(m_pTask->m_Points[1].m_dDist, 100.0);
     EXPECT_DOUBLE_EQ(table->GetValue(1, kDistance), 100.0);
     EXPECT_EQ(table->GetText(1, kCoordinates, 1), "");  // zero shows empty
-    // Coordinates are not taken over by a new row.
-    EXPECT_EQ(table->GetText(table->AddUserRow(), kCoordinates, 0), "");
+    // Coordinates are not taken over by a new row, which is no point until something is typed.
+    const int row = table->AddUserRow();
+    EXPECT_EQ(table->GetText(row, kCoordinates, 0), "");
+    EXPECT_EQ(m_pTask->m_Points.size(), 2u);
+    ASSERT_TRUE(table->CommitText({row, kPoint, -1}, "P1"));
     EXPECT_EQ(m_pTask->m_Points.size(), 3u);
 }
 

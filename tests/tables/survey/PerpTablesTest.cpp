@@ -95,8 +95,11 @@ TEST_F(PerpTablesTest, ANewEndAfterSortingMovesTheLineItsPointsAndItsLabel) {
 
 TEST_F(PerpTablesTest, NewAndDeletedLinesReachTheTree) {
     auto table = OpenLines();
-    table->AddUserRow();
+    const int row = table->AddUserRow();
+    EXPECT_EQ(m_Object.m_PerpSurvey.GetCount(), 2u);  // a line once something is given
+    ASSERT_TRUE(table->ToggleCheck({row, kDraw, -1}));
     ASSERT_EQ(m_Object.m_PerpSurvey.GetCount(), 3u);
+    EXPECT_EQ(m_Object.m_PerpSurvey[2].m_bDraw, 0);
     ASSERT_EQ(m_Outline.m_Changes.size(), 1u);
     EXPECT_EQ(m_Outline.m_Changes[0].m_eChange, EOutlineChange::Added);
     EXPECT_EQ(m_Outline.m_Changes[0].m_nElement, 3);
@@ -158,6 +161,8 @@ TEST_F(PerpTablesTest, ANewPointIsNamedOnAndTakesOverTheRowAbove) {
     auto table = OpenPoints();
     const int row = table->AddUserRow();
     EXPECT_EQ(table->GetText(row, kName), "3");
+    EXPECT_EQ(Line().m_Points.size(), 2u);  // a point once its name is confirmed or a value typed
+    ASSERT_TRUE(table->CommitText({row, kName, -1}, "3"));
     ASSERT_EQ(Line().m_Points.size(), 3u);
     const CPerpPoint& point = Line().m_Points[2];
     EXPECT_EQ(point.m_strName, "3");

@@ -94,6 +94,10 @@ TEST_F(PolarPointTableTest, NewRowsInheritEverythingButTheNameOnlyWithZeroInput)
         EXPECT_FALSE(nameInherits);
         const int row = table->AddUserRow();
         EXPECT_EQ(table->GetText(row, kName), "P4");
+        // The reading comes with the name confirmed, taking what the row shows.
+        const size_t readings = Station().m_Readings.size();
+        ASSERT_TRUE(table->CommitText({row, kName, -1}, "P4"));
+        ASSERT_EQ(Station().m_Readings.size(), readings + 1);
         const CPolarReading& reading = Station().m_Readings.back();
         EXPECT_EQ(reading.m_strName, "P4");
         EXPECT_EQ(reading.m_dV, c.m_bInherit ? 1.5 : 0.0);

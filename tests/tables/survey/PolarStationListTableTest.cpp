@@ -123,21 +123,22 @@ TEST_F(PolarStationListTableTest, TheEnteredOneOfHeightAndHorizonIsEditable) {
 TEST_F(PolarStationListTableTest, NewRenamedAndDeletedStationsReachTheTree) {
     auto table = OpenStations();
     const int row = table->AddUserRow();
+    EXPECT_EQ(m_Object.m_PolarSurvey.GetCount(), 2u);  // a station once something is typed
+    EXPECT_TRUE(table->GetCheck(row, kDraw));
+    EXPECT_TRUE(m_Outline.m_Changes.empty());
+
+    ASSERT_TRUE(table->CommitText({row, kName, -1}, "O2"));
     ASSERT_EQ(m_Object.m_PolarSurvey.GetCount(), 3u);
     const CPolarStation& station = *m_Object.m_PolarSurvey.Last();
     EXPECT_EQ(station.m_dRangeCoef, 1.0);
     EXPECT_EQ(table->GetValue(row, kRangeCoef), 1.0);
-    EXPECT_TRUE(table->GetCheck(row, kDraw));
-    ASSERT_EQ(m_Outline.m_Changes.size(), 1u);
+    EXPECT_EQ(station.m_strName, "O2");
+    EXPECT_EQ(station.m_dY, 100.0);  // the station took its point's coordinates
+    ASSERT_FALSE(m_Outline.m_Changes.empty());
     EXPECT_EQ(m_Outline.m_Changes[0].m_nKind, kNodePolarStation);
     EXPECT_EQ(m_Outline.m_Changes[0].m_nElement, 3);
     EXPECT_EQ(m_Outline.m_Changes[0].m_eChange, EOutlineChange::Added);
-    EXPECT_EQ(m_Outline.m_Changes[0].m_strText, "Станция ");
-
-    ASSERT_TRUE(table->CommitText({row, kName, -1}, "O2"));
-    EXPECT_EQ(station.m_strName, "O2");
-    EXPECT_EQ(station.m_dY, 100.0);  // the station took its point's coordinates
-    EXPECT_EQ(m_Outline.m_Changes.back().m_eChange, EOutlineChange::Changed);
+    EXPECT_EQ(m_Outline.m_Changes[0].m_strText, "Станция O2");
     EXPECT_EQ(m_Outline.m_Changes.back().m_strText, "Станция O2");
 
     m_Prompt.m_Entries.clear();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QListWidget>
 #include <QMenu>
@@ -274,6 +275,24 @@ TEST_F(TableBoxTest, TheContextMenuShowsTheRowCommandsWithTheirEnablingAndRunsTh
     EXPECT_EQ(edited.count(), 1);
 }
 
+TEST_F(TableBoxTest, ARowWithoutAPointNameIsMarkedInItsRowHeader) {
+    AddPoint("A1", 1.0);
+    OpenCatalogue();
+    QTest::keyClick(&m_Box, Qt::Key_Insert);
+    ASSERT_EQ(m_pTable->GetRowCount(), 2);
+    ClickCell(1, kCoordinates, kX);
+    Type(QStringLiteral("5"));
+    ClickCell(0, kName);  // commits: the row keeps its value, but it is no point without a name
+    ASSERT_TRUE(m_pTable->IsRowUnsaved(1));
+    const QImage image = m_Box.viewport()->grab().toImage();
+    auto headerColour = [&](int row) {
+        const CGridRect rect = GetCellRect(*m_pTable, m_Box.Controller().GetScroll(), row, kName, -1);
+        return image.pixelColor(1, rect.m_nY + rect.m_nHeight / 2);
+    };
+    EXPECT_NE(headerColour(1), headerColour(0));
+    EXPECT_GT(headerColour(1).red(), headerColour(1).blue() + 64);  // a warm mark
+}
+
 namespace {
 
 // A sheet with a column that takes its values from a list.
@@ -512,6 +531,25 @@ TEST_F(TableBoxWindowTest, SavingCommitsTheOpenEditAndARefusedValueStopsTheSave)
     m_Frame.RunCommand(kCmdSave);
     EXPECT_EQ(m_Messages.size(), 1u);
     EXPECT_EQ(Box().Controller().GetEditor().GetTextEdit().GetText(), "inf");
+}
+
+TEST_F(TableBoxWindowTest, SavingAsksAboutACatalogueRowWithoutAPointName) {
+    ASSERT_TRUE(m_Frame.SelectNode(kNodePointCatalog));
+    QFile file(m_strPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    QTest::keyClick(&Box(), Qt::Key_Insert);
+    const int row = Sheet().GetRowCount() - 1;
+    ClickCell(row, kCoordinates, kX);
+    QTest::keyClicks(&Box(), "5");
+    m_Frame.RunCommand(kCmdSave);  // answered "Нет"
+    ASSERT_EQ(m_Messages.size(), 1u);
+    EXPECT_EQ(m_Messages[0], "Строки без имени пункта не будут сохранены: каталог, строка " + std::to_string(row + 1) +
+                                 ". Сохранить проект?");
+    EXPECT_TRUE(m_Frame.Document().IsModified());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
 
 TEST_F(TableBoxWindowTest, AClickInTheOpenEditorPlacesTheCaretOrChoosesTheAngleField) {
