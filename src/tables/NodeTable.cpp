@@ -90,8 +90,7 @@ bool CNodeTable::OnChange(EGridChange change, int row, int column, int sub) {
         return false;
     }
     case EGridChange::Deleted:
-        if (GetRecordId(row) != kNoRecord) OnRecordChange(change, row, column, sub);
-        return true;
+        return GetRecordId(row) == kNoRecord || OnRecordChange(change, row, column, sub);
     case EGridChange::Changed:
         if (GetRecordId(row) == kNoRecord) {
             if (!MakesRecord({row, column, sub})) return true;

@@ -74,7 +74,15 @@ bool CTraversePointTable::ValidateCell(const CGridCell& cell, const std::string&
         if (const std::optional<size_t> index = IndexOf(row); index && *index < names.size()) {
             names[*index] = text;
             named.push_back(*index);
+            continue;
         }
+        // A row without a point yet becomes one where its point will go: before the point of
+        // the row below it, else at the end.
+        const std::optional<size_t> below = IndexOf(row + 1);
+        const size_t place = below && *below <= names.size() ? *below : names.size();
+        names.insert(names.begin() + static_cast<std::ptrdiff_t>(place), text);
+        for (size_t& index : named) index += index >= place ? 1 : 0;
+        named.push_back(place);
     }
     for (const size_t index : named) {
         if (RepeatsAngleVertex(names, index)) {
