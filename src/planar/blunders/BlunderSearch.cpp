@@ -335,6 +335,7 @@ int SearchPlanBlunders(CSurveyObject& object, int32_t first, int32_t last, CProm
     const CSkippedMeasurements skipped = SkippedByNetwork(object, first, last);
     if (!skipped.IsEmpty()) report.AddText(skipped.Notice());
     report.AddText("");
+    const CProgressScope finished(progress);
     CBlunderSearch search(object, first, last, recompute, report, progress);
     if (!search.Run(method)) {
         report.AddText(kBlunderSearchStopped);

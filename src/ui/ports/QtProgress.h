@@ -15,8 +15,8 @@ public:
     ~CQtProgress() override;
 
     bool Report(size_t done, size_t total) override;
-    // Closes the dialog after a computation.
-    void Finish();
+    // Closes the dialog after a computation; the next one opens a new, un-cancelled dialog.
+    void Finish() override;
 
 private:
     QWidget* m_pParent;
