@@ -20,7 +20,7 @@ public:
 
     EPromptAnswer Ask(const std::string& text, const std::string& caption, EPromptButtons buttons,
                       EPromptIcon icon) override {
-        if (text == kRecomputeQuestion && caption == kDebugModeCaption) {
+        if (text == kRecomputeQuestion && caption == kBlunderSearchCaption) {
             m_Prompt.Inform(text, caption, icon);
             return m_bRecompute ? EPromptAnswer::Yes : EPromptAnswer::No;
         }

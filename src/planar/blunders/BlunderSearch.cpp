@@ -319,7 +319,7 @@ int SearchPlanBlunders(CSurveyObject& object, int32_t first, int32_t last, CProm
         prompt.Inform(kSelectionFailed, kProgramCaption, EPromptIcon::Warning);
         return -1;
     }
-    const bool recompute = prompt.Ask(kRecomputeQuestion, kDebugModeCaption, EPromptButtons::YesNo,
+    const bool recompute = prompt.Ask(kRecomputeQuestion, kBlunderSearchCaption, EPromptButtons::YesNo,
                                       EPromptIcon::Question) == EPromptAnswer::Yes;
     if (!recompute) {
         for (const CPlanTask* task : TasksInRange(object, first, last)) {

@@ -20,7 +20,7 @@ struct CMeasuredDistance;
 class CAngleValue;
 
 inline constexpr const char* kSelectionFailed = "Selection was not successful!";
-inline constexpr const char* kDebugModeCaption = "Режим отладки";
+inline constexpr const char* kBlunderSearchCaption = "Поиск ошибок";
 inline constexpr const char* kRecomputeQuestion = "Выполнить предварительно расчет приближенных координат?";
 inline constexpr const char* kBlunderTaskTitle = "Задача %d";
 inline constexpr const char* kDistancesOff = "Отключение измеренных расстояний:";

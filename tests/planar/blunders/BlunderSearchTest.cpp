@@ -336,7 +336,7 @@ TEST_F(BlunderSearch, AsksAboutRecomputingThenAboutMissingApproximateCoordinates
         ASSERT_EQ(prompt.m_Entries.size(), c.m_Questions.size());
         for (size_t k = 0; k < c.m_Questions.size(); ++k) {
             EXPECT_EQ(prompt.m_Entries[k].m_strText, c.m_Questions[k]);
-            EXPECT_EQ(prompt.m_Entries[k].m_strCaption, k == 0 ? "Режим отладки" : "Предупреждение");
+            EXPECT_EQ(prompt.m_Entries[k].m_strCaption, k == 0 ? "Поиск ошибок" : "Предупреждение");
             EXPECT_EQ(prompt.m_Entries[k].m_eButtons, EPromptButtons::YesNo);
             EXPECT_TRUE(prompt.m_Entries[k].m_bQuestion);
         }
