@@ -22,10 +22,11 @@ bool CGridSheet::CommitText(const CGridCell& cell, std::string_view text, bool s
     return CommitValue(cell, value, showErrors);
 }
 
-bool CGridSheet::CommitValue(const CGridCell& cell, const CCellValue& value, bool showErrors) {
+bool CGridSheet::CommitValue(const CGridCell& cell, const CCellValue& typed, bool showErrors) {
     CGridColumn* column = GetColumn(cell.m_nColumn, cell.m_nSub);
     if (!column || column->GetSubColumnCount() > 0 || !IsRow(cell.m_nRow)) return false;
     if (!IsRowEditable(cell.m_nRow) || IsReadOnly(cell.m_nRow, cell.m_nColumn, cell.m_nSub)) return false;
+    const CCellValue value = ClearedNumberOfRecord(*column, cell.m_nRow, typed);
     const int rowId = GetRowId(cell.m_nRow);
     std::string message = column->CheckRange(value);
     if (message.empty() && column->Options().m_bUnique && column->IsDuplicate(rowId, value, m_Positions)) {
@@ -48,6 +49,17 @@ bool CGridSheet::CommitValue(const CGridCell& cell, const CCellValue& value, boo
     for (const int position : GetAssignTargets(cell))
         if (position != cell.m_nRow) StoreByUser({position, cell.m_nColumn, cell.m_nSub}, stored);
     return true;
+}
+
+// A record keeps a cleared number as 0: where the column does not show 0 as empty, the cell
+// shows the 0 it keeps. A row that is no record yet stays empty (nothing is made of it).
+CCellValue CGridSheet::ClearedNumberOfRecord(const CGridColumn& column, int row, const CCellValue& value) const {
+    const int kind = column.GetKind();
+    const bool number = kind == kColumnReal || kind == kColumnInteger;
+    if (!std::holds_alternative<std::monostate>(value) || !number || column.Options().m_bZeroMeansEmpty ||
+        GetRecordId(row) == kNoRecord)
+        return value;
+    return kind == kColumnReal ? CCellValue(0.0) : CCellValue(int32_t{0});
 }
 
 bool CGridSheet::StoreByUser(const CGridCell& cell, const CCellValue& value) {

@@ -211,6 +211,7 @@ public:
     virtual bool IsRowUnsaved(int row) const;
 
 private:
+    CCellValue ClearedNumberOfRecord(const CGridColumn& column, int row, const CCellValue& value) const;
     bool StoreByUser(const CGridCell& cell, const CCellValue& value);
     void ApplyNewRowValues(int position);
     // New order of the rows: order[i] is the old position of the row that goes to position i.

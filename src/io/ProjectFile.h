@@ -17,6 +17,13 @@ inline constexpr const char* kProjectExtension = "tvb";
 inline constexpr const char* kReadAsUtf8 =
     "Файл записан в кодировке UTF-8 и прочитан в ней. Проект сохраняется в кодировке Windows-1251.";
 
+inline constexpr const char* kUnattachedLines =
+    "Строки файла с номерами %s не относятся ни к одной записи и не прочитаны.";
+inline constexpr const char* kDroppedLines = "строки %s";
+inline constexpr const char* kNumbersOutOfRange =
+    "Числа вне допустимых пределов в строках файла с номерами %s не прочитаны.";
+inline constexpr const char* kDroppedNumbers = "числа в строках %s";
+
 struct CProjectReadResult {
     std::unique_ptr<CSurveyObject> m_pObject;  // null when the file was refused
     int m_nVersionMajor = 0;

@@ -17,6 +17,7 @@
 #include "io/ProjectTags.h"
 #include "io/SafeFile.h"
 #include "model/settings/Profile.h"
+#include "model/ValueLimits.h"
 #include "model/SurveyObject.h"
 
 using tvb::ETag;
@@ -27,6 +28,7 @@ namespace {
 // Which kind of untagged line the last tag line opened.
 enum class ESection {
     None,
+    Ignored,
     ControlPoints,
     Observations,
     TraversePoints,
@@ -55,8 +57,10 @@ public:
     CProjectReader(CSurveyObject& object, CProfile& profile, CProjectReadResult& result)
         : m_Object(object), m_Profile(profile), m_Result(result) {}
 
-    // One line after the name line. False once the end tag has been read.
-    bool ReadLine(std::string_view line) {
+    // One line after the name line, numbered from 1 at the header. False once the end tag has
+    // been read.
+    bool ReadLine(std::string_view line, int number) {
+        m_nLineNumber = number;
         SplitFields(line, m_Line);
         if (m_Line.GetCount() == 0) return true;
         // A quoted first field is always data: a point may well be called "<LG".
@@ -78,26 +82,52 @@ private:
     bool Has(size_t i) const { return m_Line.HasValue(m_nBase + i); }
     std::string_view Text(size_t i) const { return Has(i) ? m_Line.Text(m_nBase + i) : std::string_view(); }
     std::string_view Flags(size_t i) const { return Text(i); }
-    double Number(size_t i, double fallback) const {
+    // A number beyond its limit (or no finite number) is not taken: the field keeps its
+    // default and the line is reported (see ReportOutOfRange).
+    double Number(size_t i, double fallback, double limit = value_limits::kAnyNumber) {
         if (!Has(i)) return fallback;
         const double value = ReadNumberField(Text(i));
-        return std::isfinite(value) ? value : fallback;
+        if (std::isfinite(value) && std::fabs(value) <= limit) return value;
+        NoteOutOfRange();
+        return fallback;
     }
-    void ReadNumber(size_t i, double& target) const { target = Number(i, target); }
-    void ReadLevel(size_t i, double& target) const {
+    void ReadNumber(size_t i, double& target, double limit = value_limits::kAnyNumber) {
+        target = Number(i, target, limit);
+    }
+    void ReadLevel(size_t i, double& target) {
         const double value = Number(i, target);
         if (IsPercentLevel(value)) target = value;
     }
-    void ReadAngle(size_t i, CAngleValue& target) const {
-        if (Has(i)) target = ReadAngleText(Text(i));
+    bool IsAngleInRange(size_t i) {
+        if (LargestAnglePiece(Text(i)) <= value_limits::kAnglePiece) return true;
+        NoteOutOfRange();
+        return false;
+    }
+    void ReadAngle(size_t i, CAngleValue& target) {
+        if (Has(i) && IsAngleInRange(i)) target = ReadAngleText(Text(i));
+    }
+    void NoteOutOfRange() {
+        if (m_OutOfRange.empty() || m_OutOfRange.back() != m_nLineNumber) m_OutOfRange.push_back(m_nLineNumber);
+    }
+    // X, Y and H from field i on.
+    void ReadPosition(size_t i, CControlPoint& point) {
+        ReadNumber(i, point.m_dX, value_limits::kCoordinate);
+        ReadNumber(i + 1, point.m_dY, value_limits::kCoordinate);
+        ReadNumber(i + 2, point.m_dH, value_limits::kHeight);
     }
     void ReadText(size_t i, std::string& target) const {
         if (Has(i)) target.assign(Text(i));
     }
-    // A name of a control point used by a station or base line: trimmed, and added to the
-    // control catalogue as an empty point when it is not there yet.
+    // A point name, in every record alike: without blanks at its ends. (ReadAnyProject then
+    // gives names the file holds with quotes or control characters their stable form.)
+    std::string_view Name(size_t i) const { return TrimBlanks(Text(i)); }
+    void ReadName(size_t i, std::string& target) const {
+        if (Has(i)) target.assign(Name(i));
+    }
+    // A name of a control point used by a station or base line, added to the control catalogue
+    // as an empty point when it is not there yet.
     std::string CatalogName(size_t i) {
-        std::string name(TrimBlanks(Text(i)));
+        std::string name(Name(i));
         m_Object.m_Points.Lookup(name, true);
         return name;
     }
@@ -131,6 +161,8 @@ private:
             case ETag::HeightOptions:
             case ETag::HeightSections:
             case ETag::SurveyOptions:
+                m_eSection = ESection::Ignored;  // sections of data the program does not hold
+                break;
             case ETag::None:
             case ETag::End:
                 break;
@@ -214,11 +246,11 @@ private:
         m_pStation = nullptr;
         CPlanTask& task = CurrentPlanTask();
         std::unique_ptr<CStation> station = CStation::FromProfile(m_Profile);
-        ReadText(0, station->m_strName);
+        ReadName(0, station->m_strName);
         m_Object.m_Points.Lookup(station->m_strName, true);
-        ReadNumber(1, station->m_dDirectionError);
-        ReadNumber(2, station->m_dDistanceError);
-        ReadNumber(3, station->m_dAzimuthError);
+        ReadNumber(1, station->m_dDirectionError, value_limits::kAngularError);
+        ReadNumber(2, station->m_dDistanceError, value_limits::kLinearError);
+        ReadNumber(3, station->m_dAzimuthError, value_limits::kAngularError);
         if (FlagAt(Flags(4), 0)) station->SwitchOff();
         // A station off with "2" says in its rows which parts are off only with it; one off
         // with any other mark (an older file) does not, and its parts that are off come on
@@ -234,9 +266,9 @@ private:
         m_pTraverse = nullptr;
         CPlanTask& task = CurrentPlanTask();
         auto traverse = std::make_unique<CTraverse>();
-        traverse->m_dAngleError = Number(0, m_Object.m_Errors.m_dDirectionError);
-        traverse->m_dDistanceError = Number(1, m_Object.m_Errors.m_dDistanceError);
-        traverse->m_dAzimuthError = Number(2, m_Object.m_Errors.m_dAzimuthError);
+        traverse->m_dAngleError = Number(0, m_Object.m_Errors.m_dDirectionError, value_limits::kAngularError);
+        traverse->m_dDistanceError = Number(1, m_Object.m_Errors.m_dDistanceError, value_limits::kLinearError);
+        traverse->m_dAzimuthError = Number(2, m_Object.m_Errors.m_dAzimuthError, value_limits::kAngularError);
         if (FlagAt(Flags(3), 0)) traverse->m_bTraverseFlag = false;
         m_pTraverse = task.m_Traverses.Add(std::move(traverse));
         if (!m_pTraverse) Drop(kTooManyTraverses, kDroppedTraverse);
@@ -255,22 +287,23 @@ private:
         m_pHeightLine = nullptr;
         if (!m_pHeightTask) m_pHeightTask = m_Object.m_HeightTasks.Add(std::make_unique<CHeightTask>());
         auto line = std::make_unique<CHeightLine>();
-        line->m_dWeight = Number(0, 1.0);
+        line->m_dWeight = Number(0, 1.0, value_limits::kLinearError);
         m_pHeightLine = m_pHeightTask->m_Lines.Add(std::move(line));
         if (!m_pHeightLine) Drop(kTooManyLines, kDroppedHeightLine);
+        else if (FlagAt(Flags(1), 0)) m_pHeightLine->m_nState |= state_flags::kSwitchedOff;
     }
 
     void ReadPolarStation() {
         m_eSection = ESection::Orientations;
         auto station = std::make_unique<CPolarStation>();
         station->m_strName = CatalogName(0);
-        ReadNumber(1, station->m_dInstrHeight);
+        ReadNumber(1, station->m_dInstrHeight, value_limits::kHeightDifference);
         if (Has(2)) {
             station->m_nLineMode = FlagAt(Flags(2), 0) ? 2 : 1;
             station->m_nVertCircle = FlagAt(Flags(2), 1) ? 2 : 1;
         }
-        ReadNumber(3, station->m_dHorizon);
-        ReadNumber(4, station->m_dZeroPlace);
+        ReadNumber(3, station->m_dHorizon, value_limits::kHeight);
+        ReadNumber(4, station->m_dZeroPlace, value_limits::kZeroPlace);
         ReadNumber(5, station->m_dRangeCoef);
         if (FlagAt(Flags(6), 0)) station->m_nFlags |= CPolarStation::kHorizonEntered;
         if (FlagAt(Flags(6), 1)) station->m_bDraw = 0;
@@ -292,7 +325,7 @@ private:
         m_eSection = section;
         auto chain = std::make_unique<T>();
         ReadText(0, chain->m_strName);
-        ReadNumber(1, chain->m_dStart);
+        ReadNumber(1, chain->m_dStart, value_limits::kCoordinate);
         if (FlagAt(Flags(2), 0)) chain->m_bDraw = 0;
         current = list.Add(std::move(chain));
     }
@@ -311,7 +344,8 @@ private:
 
     void ReadRow() {
         switch (m_eSection) {
-            case ESection::None: break;
+            case ESection::None: m_UnattachedLines.push_back(m_nLineNumber); break;
+            case ESection::Ignored: break;
             case ESection::ControlPoints: ReadControlPoint(); break;
             case ESection::Observations: ReadObservation(); break;
             case ESection::TraversePoints: ReadTraversePoint(); break;
@@ -331,13 +365,11 @@ private:
 
     void ReadControlPoint() {
         if (!Has(0)) return;
-        const std::string_view name = Text(0);
+        const std::string_view name = Name(0);
         CControlPoint* point = m_Object.m_Points.Lookup(name, true);
         if (!point) return;
         *point = CControlPoint(std::string(name));
-        ReadNumber(1, point->m_dX);
-        ReadNumber(2, point->m_dY);
-        ReadNumber(3, point->m_dH);
+        ReadPosition(1, *point);
         ReadText(4, point->m_strCode);
         const std::string_view flags = Flags(5);
         uint32_t bits = 0;
@@ -349,31 +381,31 @@ private:
         if (FlagAt(flags, 5)) bits |= point_flags::kMarkF;
         if (FlagAt(flags, 6)) bits |= point_flags::kComputed;
         point->m_nFlags = bits;
-        ReadNumber(6, point->m_dMx);
-        ReadNumber(7, point->m_dMy);
-        ReadNumber(8, point->m_dMxy);
+        ReadNumber(6, point->m_dMx, value_limits::kLinearError);
+        ReadNumber(7, point->m_dMy, value_limits::kLinearError);
+        ReadNumber(8, point->m_dMxy, value_limits::kLinearError);
     }
 
     void ReadObservation() {
         if (!m_pStation) return;
         CStation& station = *m_pStation;
         CObservation observation;
-        ReadText(0, observation.m_strTarget);
+        ReadName(0, observation.m_strTarget);
         m_Object.m_Points.Lookup(observation.m_strTarget, true);
         observation.m_Distance.m_dError = station.m_dDistanceError;
         observation.m_dAzimuthError = station.m_dAzimuthError;
         ReadAngle(1, observation.m_Direction);
         if (Has(2)) {
             observation.m_bHasDistance = true;
-            ReadNumber(2, observation.m_Distance.m_dSlope);
+            ReadNumber(2, observation.m_Distance.m_dSlope, value_limits::kLength);
         }
         ReadVerticalAngle(3, observation.m_Distance);
-        ReadNumber(4, observation.m_Distance.m_dError);
+        ReadNumber(4, observation.m_Distance.m_dError, value_limits::kLinearError);
         if (Has(5)) {
             observation.m_bHasAzimuth = true;
             ReadAngle(5, observation.m_Azimuth);
         }
-        ReadNumber(6, observation.m_dAzimuthError);
+        ReadNumber(6, observation.m_dAzimuthError, value_limits::kAngularError);
         const std::string_view flags = Flags(7);
         if (FlagAt(flags, 0)) observation.m_Distance.m_nInstrument = CDistanceMeasurement::kTape;
         const int32_t id = station.GetId();
@@ -388,7 +420,7 @@ private:
         if (!m_pTraverse || !Has(0)) return;
         CTraverse& traverse = *m_pTraverse;
         CTraversePoint point;
-        point.m_strName.assign(Text(0));
+        point.m_strName.assign(Name(0));
         m_Object.m_Points.Lookup(point.m_strName, true);
         point.m_dAngleError = traverse.m_dAngleError;
         point.m_Distance.m_dError = traverse.m_dDistanceError;
@@ -397,16 +429,16 @@ private:
             point.m_bHasAngle = true;
             ReadAngle(1, point.m_Angle);
         }
-        ReadNumber(2, point.m_dAngleError);
-        ReadNumber(3, point.m_Distance.m_dSlope);
+        ReadNumber(2, point.m_dAngleError, value_limits::kAngularError);
+        ReadNumber(3, point.m_Distance.m_dSlope, value_limits::kLength);
         point.m_bHasDistance = point.m_Distance.m_dSlope != 0.0;
         ReadVerticalAngle(4, point.m_Distance);
-        ReadNumber(5, point.m_Distance.m_dError);
+        ReadNumber(5, point.m_Distance.m_dError, value_limits::kLinearError);
         if (Has(6)) {
             point.m_bHasAzimuth = true;
             ReadAngle(6, point.m_Azimuth);
         }
-        ReadNumber(7, point.m_dAzimuthError);
+        ReadNumber(7, point.m_dAzimuthError, value_limits::kAngularError);
         const std::string_view flags = Flags(8);
         if (FlagAt(flags, 0)) point.m_Distance.m_nInstrument = CDistanceMeasurement::kTape;
         const int32_t id = traverse.GetId();
@@ -430,8 +462,8 @@ private:
         return WithStateOwnerId(flags, ownerId);
     }
 
-    void ReadVerticalAngle(size_t i, CDistanceMeasurement& distance) const {
-        if (!Has(i)) return;
+    void ReadVerticalAngle(size_t i, CDistanceMeasurement& distance) {
+        if (!Has(i) || !IsAngleInRange(i)) return;
         distance.m_bReduce = 1;
         distance.m_nReduction = CDistanceMeasurement::kFromVerticalAngle;
         distance.m_VerticalAngle = ParseVerticalAngle(Text(i));
@@ -440,9 +472,9 @@ private:
     void ReadHeightSection() {
         if (!m_pHeightLine || !Has(0)) return;
         CHeightSection section;
-        section.m_strPoint.assign(Text(0));
-        ReadNumber(1, section.m_dHeightDiff);
-        ReadNumber(2, section.m_dLength);
+        section.m_strPoint.assign(Name(0));
+        ReadNumber(1, section.m_dHeightDiff, value_limits::kLevellingDifference);
+        ReadNumber(2, section.m_dLength, value_limits::kLength);
         section.m_nState = WithStateOwnerId(0, m_pHeightLine->GetId());
         m_pHeightLine->m_Sections.push_back(std::move(section));
     }
@@ -459,19 +491,19 @@ private:
         if (!m_pPolarStation) return;
         using namespace tvb::reading_fields;
         CPolarReading reading;
-        ReadText(0, reading.m_strName);
+        ReadName(0, reading.m_strName);
         ReadAngle(1, reading.m_angR);
-        ReadNumber(2, reading.m_dD);
-        ReadNumber(3, reading.m_dV);
+        ReadNumber(2, reading.m_dD, value_limits::kLength);
+        ReadNumber(3, reading.m_dV, value_limits::kHeightDifference);
         ReadAngle(4, reading.m_angB);
         ReadText(5, reading.m_strCode);
-        ReadNumber(6, reading.m_dDH);
-        ReadNumber(7, reading.m_dL);
+        ReadNumber(6, reading.m_dDH, value_limits::kHeightDifference);
+        ReadNumber(7, reading.m_dL, value_limits::kLength);
         ReadAngle(8, reading.m_angA);
-        ReadNumber(9, reading.m_dS);
-        ReadNumber(12, reading.m_dX);
-        ReadNumber(13, reading.m_dY);
-        ReadNumber(14, reading.m_dH);
+        ReadNumber(9, reading.m_dS, value_limits::kLength);
+        ReadNumber(12, reading.m_dX, value_limits::kCoordinate);
+        ReadNumber(13, reading.m_dY, value_limits::kCoordinate);
+        ReadNumber(14, reading.m_dH, value_limits::kHeight);
         constexpr std::pair<size_t, uint32_t> kPresence[] = {
             {1, kR}, {2, kD}, {3, kV}, {4, kB}, {6, kDH}, {7, kL},
             {8, kA}, {9, kS}, {12, kX}, {13, kY}, {14, kH}};
@@ -485,35 +517,31 @@ private:
     void ReadPerpPoint() {
         if (!m_pPerpTask) return;
         CPerpPoint point;
-        ReadText(0, point.m_strName);
-        ReadNumber(1, point.m_dSb);
-        ReadNumber(2, point.m_dSp);
-        ReadNumber(3, point.m_dX);
-        ReadNumber(4, point.m_dY);
+        ReadName(0, point.m_strName);
+        ReadNumber(1, point.m_dSb, value_limits::kLength);
+        ReadNumber(2, point.m_dSp, value_limits::kLength);
+        ReadNumber(3, point.m_dX, value_limits::kCoordinate);
+        ReadNumber(4, point.m_dY, value_limits::kCoordinate);
         point.m_nFormat = Has(1) && Has(2) ? 1 : 2;
         m_pPerpTask->m_Points.push_back(std::move(point));
     }
 
     void ReadDesignPoint() {
         if (!Has(0)) return;
-        const std::string_view name = Text(0);
+        const std::string_view name = Name(0);
         CControlPoint* point = m_Object.m_DesignPoints.Lookup(name, true);
         if (!point) return;
         *point = CControlPoint(std::string(name));
-        ReadNumber(1, point->m_dX);
-        ReadNumber(2, point->m_dY);
-        ReadNumber(3, point->m_dH);
+        ReadPosition(1, *point);
         ReadText(4, point->m_strCode);
         if (FlagAt(Flags(5), 0)) point->m_nFlags |= point_flags::kHidden;
     }
 
     void ReadChainPoint(CPointChain& chain) {
         CRoutePoint point;
-        ReadText(0, point.m_strName);
+        ReadName(0, point.m_strName);
         if (CControlPoint* design = m_Object.m_DesignPoints.Lookup(point.m_strName, true)) {
-            ReadNumber(1, design->m_dX);
-            ReadNumber(2, design->m_dY);
-            ReadNumber(3, design->m_dH);
+            ReadPosition(1, *design);
             ReadText(4, design->m_strCode);
         }
         chain.m_Points.push_back(std::move(point));
@@ -521,11 +549,29 @@ private:
 
     void ReadStakeOutPoint(CStakeOutBase& task) {
         CStakeOutPoint point;
-        ReadText(0, point.m_strName);
+        ReadName(0, point.m_strName);
         m_Object.m_DesignPoints.Lookup(point.m_strName, true);
         task.m_Points.push_back(std::move(point));
     }
 
+public:
+    // Rows outside every section (a tag line the reader did not recognise went before them)
+    // are records the object does not hold: the user is told which lines, and the file must
+    // not be written over without them.
+    void ReportUnattachedLines() {
+        if (m_UnattachedLines.empty()) return;
+        const std::string list = LineList(m_UnattachedLines);
+        Drop(Format(kUnattachedLines, list), Format(kDroppedLines, list));
+    }
+    // Numbers the reader did not take keep their defaults; writing over the file would put
+    // those defaults in their place.
+    void ReportOutOfRange() {
+        if (m_OutOfRange.empty()) return;
+        const std::string list = LineList(m_OutOfRange);
+        Drop(Format(kNumbersOutOfRange, list), Format(kDroppedNumbers, list));
+    }
+
+private:
     // A record the object could not take: the user is told, and the file must not be written
     // over without it.
     void Drop(const std::string& warning, const std::string& record) {
@@ -537,7 +583,18 @@ private:
     CProfile& m_Profile;
     CProjectReadResult& m_Result;
 
+    static std::string LineList(const std::vector<int>& lines) {
+        constexpr size_t kListed = 5;
+        std::string list;
+        for (size_t i = 0; i < lines.size() && i < kListed; ++i) list += (i > 0 ? ", " : "") + std::to_string(lines[i]);
+        if (lines.size() > kListed) list += Format(" и еще %d", static_cast<int>(lines.size() - kListed));
+        return list;
+    }
+
     CSplitLine m_Line;
+    int m_nLineNumber = 0;
+    std::vector<int> m_UnattachedLines;
+    std::vector<int> m_OutOfRange;
     size_t m_nBase = 0;
     ESection m_eSection = ESection::None;
 
@@ -591,8 +648,9 @@ bool ReadHeader(std::string_view line, int& major, int& minor) {
     return true;
 }
 
-// Cuts the next line (without its LF and a CR before it) off the text. False at the end: a
-// final line feed does not start another line.
+// Cuts the next line (without its LF and the CRs before it) off the text. False at the end: a
+// final line feed does not start another line. A file sent twice through a text-mode transfer
+// ends its lines in CR CR LF; every CR before the LF belongs to the line end.
 bool NextLine(std::string_view& text, std::string_view& line) {
     if (text.empty()) return false;
     const size_t feed = text.find('\n');
@@ -603,14 +661,21 @@ bool NextLine(std::string_view& text, std::string_view& line) {
         line = text.substr(0, feed);
         text.remove_prefix(feed + 1);
     }
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return true;
+}
+
+// NUL bytes and Ctrl-Z at the very end are padding left by copying programs, not text.
+std::string_view WithoutEndPadding(std::string_view bytes) {
+    const size_t last = bytes.find_last_not_of(std::string_view("\0\x1a", 2));
+    return bytes.substr(0, last == std::string_view::npos ? 0 : last + 1);
 }
 
 }  // namespace
 
 CProjectReadResult ReadProjectText(std::string_view bytes, CProfile& profile) {
     CProjectReadResult result;
+    bytes = WithoutEndPadding(bytes);
     if (std::memchr(bytes.data(), 0, bytes.size()) != nullptr) return result;
     const bool savedAsUtf8 = IsUtf8Text(bytes);
     if (savedAsUtf8 && bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
@@ -626,8 +691,10 @@ CProjectReadResult ReadProjectText(std::string_view bytes, CProfile& profile) {
 
     auto object = std::make_unique<CSurveyObject>(std::string(line));
     CProjectReader reader(*object, profile, result);
-    while (NextLine(text, line))
-        if (!reader.ReadLine(line)) break;
+    for (int number = 3; NextLine(text, line); ++number)
+        if (!reader.ReadLine(line, number)) break;
+    reader.ReportUnattachedLines();
+    reader.ReportOutOfRange();
 
     if (savedAsUtf8) result.m_Warnings.push_back(kReadAsUtf8);
     result.m_pObject = std::move(object);

@@ -259,6 +259,8 @@ void WriteHeightTask(CLineWriter& out, const CHeightTask& task) {
     out.Line("<HG").Text(task.m_strName).Flag(task.m_nTaskFlag != 0);
     for (const CHeightLine& line : task.m_Lines) {
         out.Line("<HT").Number(line.m_dWeight);
+        // Older readers take the first field alone; a line in use is written as they wrote it.
+        if (IsSwitchedOff(line.m_nState)) out.Flag(true);
         for (const CHeightSection& section : line.m_Sections)
             out.Line().Text(section.m_strPoint).Number(section.m_dHeightDiff).Number(section.m_dLength);
     }

@@ -13,13 +13,15 @@
 
 namespace {
 
-// A name as the user can read it in a message: line breaks and NUL spelled out.
+// A name as the user can read it in a message: control characters spelled out.
 std::string VisibleName(std::string_view name) {
     std::string text;
     for (char c : name) {
         if (c == '\r') text += "\\r";
         else if (c == '\n') text += "\\n";
+        else if (c == '\t') text += "\\t";
         else if (c == '\0') text += "\\0";
+        else if (HasControlCharacter(std::string_view(&c, 1))) text += Format("\\x%02X", static_cast<unsigned char>(c));
         else text += c;
     }
     return text;
@@ -30,7 +32,7 @@ std::string VisibleName(std::string_view name) {
 class CNameRewrite {
 public:
     void Reserve(const std::string& name) {
-        if (IsWritableName(name)) m_Taken.insert(name);
+        if (IsStableName(name)) m_Taken.insert(name);
     }
     void ReserveAll(const CSurveyObject& object) {
         for (const CPointCatalog* catalog : {&object.m_Points, &object.m_DesignPoints})
@@ -39,7 +41,7 @@ public:
     }
 
     void Rewrite(std::string& name) {
-        if (IsWritableName(name)) return;
+        if (IsStableName(name)) return;
         auto known = m_Renamed.find(name);
         if (known == m_Renamed.end()) known = m_Renamed.emplace(name, NewName(name)).first;
         name = known->second;
@@ -47,7 +49,7 @@ public:
     void RewriteKeys(CPointCatalog& catalog) {
         std::vector<std::string> names;
         for (const CControlPoint* point : catalog.GetPoints())
-            if (!IsWritableName(point->m_strName)) names.push_back(point->m_strName);
+            if (!IsStableName(point->m_strName)) names.push_back(point->m_strName);
         for (const std::string& oldName : names) {
             std::string newName = oldName;
             Rewrite(newName);
@@ -69,7 +71,7 @@ public:
 
 private:
     std::string NewName(const std::string& name) {
-        const std::string form = WrittenNameForm(name);
+        const std::string form = StableNameForm(name);
         std::string candidate = form;
         for (int number = 2; m_Taken.count(candidate); ++number) candidate = form + "_" + std::to_string(number);
         m_Taken.insert(candidate);

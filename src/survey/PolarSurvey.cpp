@@ -230,12 +230,18 @@ CPolarReading& AddReading(CPolarStation& station, CPolarReading reading) {
     return station.m_Readings.back();
 }
 
+void RecomputeStation(CPolarStation& station, const CPointCatalog& catalog) {
+    RefreshFromCatalog(station, catalog);
+    ComputeLimbZero(station);
+    ComputeReadings(station);
+}
+
 void RecomputeSurvey(CCollection<CPolarStation>& stations, const CPointCatalog& catalog) {
     for (CPolarStation& station : stations) {
-        RefreshFromCatalog(station, catalog);
-        if (station.m_Readings.empty()) continue;
-        ComputeLimbZero(station);
-        ComputeReadings(station);
+        if (station.m_Readings.empty())
+            RefreshFromCatalog(station, catalog);
+        else
+            RecomputeStation(station, catalog);
     }
 }
 

@@ -55,7 +55,10 @@ int32_t RefreshFromCatalog(CPolarStation& station, const CPointCatalog& catalog)
 // Gives the reading the station's format code and appends it; returns the stored reading.
 CPolarReading& AddReading(CPolarStation& station, CPolarReading reading);
 
-// Refreshes every station from the catalogue and recomputes its readings.
+// Refreshes the station from the catalogue, computes its orientation and then its readings:
+// what opening the project gives the station.
+void RecomputeStation(CPolarStation& station, const CPointCatalog& catalog);
+// RecomputeStation for every station that has readings.
 void RecomputeSurvey(CCollection<CPolarStation>& stations, const CPointCatalog& catalog);
 
 // The instrument height or horizon entered in the stations table: with horizonEntered the value

@@ -116,6 +116,28 @@ TEST_F(CliDataSafetyTest, AProjectReadWithRecordsLeftOutIsNotWrittenOverItself) 
     EXPECT_EQ(Run({"merge", big, other, "-o", (m_Dir / "copy.tvb").string()}).m_nExit, 0);
 }
 
+// A file sent twice through a text-mode transfer (CR CR LF) reads as the original, so saving it
+// in place keeps every coordinate; rows no tag line opened (a damaged tag) are not written over.
+TEST_F(CliDataSafetyTest, LineEndsOfATextTransferKeepTheCoordinates) {
+    std::string doubled;
+    for (char c : std::string(kProject)) {
+        if (c == '\n') doubled += '\r';
+        doubled += c;
+    }
+    const std::string file = Put("doubled.tvb", Utf8ToCp1251(doubled));
+    CRun run = Run({"convert", file, file});
+    ASSERT_EQ(run.m_nExit, 0) << run.m_strErr;
+    EXPECT_TRUE(Contains(ReadText(file), "P`8 100 200 10")) << ReadText(file);
+
+    const std::string damaged = Put("damaged.tvb", Utf8ToCp1251("TVB V5.0\r\nПроект\r\n<GO 5\r\n<C\x01P\r\nA 1 2 3\r\n"));
+    const std::string before = ReadText(damaged);
+    run = Run({"convert", damaged, damaged});
+    EXPECT_EQ(run.m_nExit, 3);
+    EXPECT_TRUE(Contains(run.m_strErr, "Строки файла с номерами 4, 5 не относятся ни к одной записи")) << run.m_strErr;
+    EXPECT_TRUE(Contains(run.m_strErr, "строки 4, 5")) << run.m_strErr;
+    EXPECT_EQ(ReadText(damaged), before);
+}
+
 TEST_F(CliDataSafetyTest, AProjectSavedAsUtf8ReadsAsUtf8) {
     const std::string utf8 = Put("utf8.tvb", kProject);
     CRun run = Run({"info", utf8});

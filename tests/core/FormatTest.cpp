@@ -86,7 +86,7 @@ TEST(Format, NumericKindsConvertAmongThemselves) {
     EXPECT_EQ(Format("%u", 2.5), "2");
     EXPECT_EQ(Format("%d", 1e30), "9223372036854775807");
     EXPECT_EQ(Format("%d", -1e30), "-9223372036854775808");
-    EXPECT_EQ(Format("%d", std::numeric_limits<double>::quiet_NaN()), "0");
+    EXPECT_EQ(Format("%d|", std::numeric_limits<double>::quiet_NaN()), "|");  // no number: blank
     EXPECT_EQ(Format("%*d|", 3.0, 1), "  1|");
 }
 
@@ -100,6 +100,9 @@ TEST(Format, BlankValuesFillTheirWidthWithBlanks) {
     EXPECT_EQ(Format("%5.1lf|%5.1lf", std::optional<double>(2.25), std::optional<double>()), "  2.2|     ");
     EXPECT_EQ(Format("100%% %d", kBlankValue), "100% ");
     EXPECT_THROW(Format("%*d", kBlankValue, 1), std::invalid_argument);
+    // A real that is no finite number is no value either: never "inf" or "nan" in a statement.
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(Format("|%7.2lf|%e|%-4g|", inf, -inf, std::numeric_limits<double>::quiet_NaN()), "|       ||    |");
 }
 
 TEST(Format, ExtraArgumentsAreIgnored) {

@@ -125,7 +125,7 @@ TEST(NameText, NameHashUsesTheCodePageBytes) {
     EXPECT_NE(NameHash("Пункт"), NameHash("пункт"));  // the hash is case-sensitive
 }
 
-TEST(NameText, WrittenFormIsWhatTheProjectFileGivesBack) {
+TEST(NameText, StableFormIsOneNameForEveryRecord) {
     using namespace std::string_literals;
     const struct {
         std::string m_strName;
@@ -133,11 +133,15 @@ TEST(NameText, WrittenFormIsWhatTheProjectFileGivesBack) {
     } cases[] = {
         {"P'8", "P'8"}, {"P\"8", "P'8"}, {"A`B", "A'B"}, {"Q\n5", "Q 5"},
         {"Q\r\n5", "Q  5"}, {"Z\0k"s, "Z k"}, {"Пункт 7", "Пункт 7"}, {"#", "#"},
+        {"D\r", "D"}, {" A ", "A"}, {"\tB", "B"}, {"E\x1b[1m", "E [1m"}, {"F\x7f", "F"},
+        {" ", "_"}, {"\r\n", "_"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(WrittenNameForm(c.m_strName), c.m_strForm) << c.m_strName;
-        EXPECT_EQ(IsWritableName(c.m_strName), c.m_strName == c.m_strForm) << c.m_strName;
+        EXPECT_EQ(StableNameForm(c.m_strName), c.m_strForm) << c.m_strName;
+        EXPECT_EQ(IsStableName(c.m_strName), c.m_strName == c.m_strForm) << c.m_strName;
+        EXPECT_TRUE(IsStableName(StableNameForm(c.m_strName))) << c.m_strName;
     }
+    EXPECT_TRUE(IsStableName(""));
 }
 
 }  // namespace

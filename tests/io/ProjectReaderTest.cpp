@@ -100,19 +100,74 @@ TEST(ProjectFileReading, ReadsTheFixtureFromDiskAndKeepsItsPath) {
     EXPECT_TRUE(result.m_Warnings.empty());
 }
 
-TEST(ProjectFileReading, CrLfAndLfReadAlike) {
+// Line ends of every kind a file transfer makes, and padding after the end, read alike: a
+// file sent twice through a text-mode transfer ends its lines in CR CR LF.
+TEST(ProjectFileReading, LineEndsAndEndPaddingReadAlike) {
     std::optional<std::string> bytes = ReadWholeFile(TestDataPath("io/rich.tvb"));
     ASSERT_TRUE(bytes.has_value());
     ASSERT_NE(bytes->find("\r\n"), std::string::npos);
     std::string lfOnly;
     for (char c : *bytes)
         if (c != '\r') lfOnly += c;
-    CMemoryProfile profileA, profileB;
-    CProjectReadResult crlf = ReadProjectText(*bytes, profileA);
-    CProjectReadResult lf = ReadProjectText(lfOnly, profileB);
+    std::string crCrLf;
+    for (char c : lfOnly) crCrLf += c == '\n' ? std::string("\r\r\n") : std::string(1, c);
+    CMemoryProfile profile;
+    CProjectReadResult crlf = ReadProjectText(*bytes, profile);
     ASSERT_NE(crlf.m_pObject, nullptr);
-    ASSERT_NE(lf.m_pObject, nullptr);
-    EXPECT_EQ(FirstDifference(DumpObject(*crlf.m_pObject), DumpObject(*lf.m_pObject)), "");
+    const struct {
+        const char* m_pszName;
+        std::string m_strBytes;
+    } cases[] = {
+        {"LF", lfOnly},
+        {"CR CR LF", crCrLf},
+        {"trailing NUL bytes", *bytes + std::string(3, '\0')},
+        {"trailing Ctrl-Z", *bytes + "\x1a"},
+        {"NUL bytes after Ctrl-Z", *bytes + std::string("\x1a\0\0", 3)},
+    };
+    for (const auto& c : cases) {
+        CMemoryProfile other;
+        CProjectReadResult read = ReadProjectText(c.m_strBytes, other);
+        ASSERT_NE(read.m_pObject, nullptr) << c.m_pszName;
+        EXPECT_EQ(FirstDifference(DumpObject(*crlf.m_pObject), DumpObject(*read.m_pObject)), "") << c.m_pszName;
+        EXPECT_TRUE(read.m_Dropped.empty()) << c.m_pszName;
+    }
+}
+
+// Rows outside every section are records the object does not hold: writing over the file
+// would lose them, so they count as dropped, with their line numbers.
+TEST(ProjectFileReading, RowsOutsideEverySectionAreDropped) {
+    CMemoryProfile profile;
+    CProjectReadResult read =
+        ReadProjectText("TVB V5.0\r\nName\r\n<GO 10\r\n<CP\r\r\rX\r\nA1 100 200\r\n<PP\r\nB 1 2\r\n<LG\r\n", profile);
+    ASSERT_NE(read.m_pObject, nullptr);
+    EXPECT_EQ(read.m_pObject->m_Points.GetCount(), 0u);
+    EXPECT_NE(read.m_pObject->m_DesignPoints.Find("B"), nullptr);
+    EXPECT_EQ(read.m_Dropped, std::vector<std::string>{"строки 4, 5"});
+    EXPECT_EQ(read.m_Warnings,
+              std::vector<std::string>{"Строки файла с номерами 4, 5 не относятся ни к одной записи и не прочитаны."});
+}
+
+// A number beyond what its field can mean keeps the field's default; the lines are named, and
+// the file must not be written over (it would lose what they held).
+TEST(ProjectFileReading, NumbersBeyondTheirLimitsAreNotTaken) {
+    CMemoryProfile profile;
+    CProjectReadResult read = ReadProjectText(
+        "TVB V5.0\r\nName\r\n<CP\r\nA 1e300 200 5\r\nB 100 1e999 5\r\nC 1e8 -1e8 1e4\r\n"
+        "<GS A\r\nB 5000000,0,0 50 -2147483648,0\r\nC 10,0,0 1e7\r\n<LG\r\n",
+        profile);
+    ASSERT_NE(read.m_pObject, nullptr);
+    const CSurveyObject& object = *read.m_pObject;
+    EXPECT_EQ(object.m_Points.Find("A")->m_dX, 0.0);
+    EXPECT_EQ(object.m_Points.Find("A")->m_dY, 200.0);
+    EXPECT_EQ(object.m_Points.Find("B")->m_dY, 0.0);
+    EXPECT_EQ(object.m_Points.Find("C")->m_dX, 1e8);  // the limits themselves are taken
+    const CStation& station = *object.m_PlanTasks[0].m_Stations.At(0);
+    EXPECT_EQ(station.m_Observations[0].m_Direction.ToRadians(), 0.0);
+    EXPECT_FALSE(station.m_Observations[0].m_Distance.m_bReduce);
+    EXPECT_EQ(station.m_Observations[1].m_Distance.m_dSlope, 0.0);
+    EXPECT_EQ(read.m_Dropped, std::vector<std::string>{"числа в строках 4, 5, 8, 9"});
+    EXPECT_EQ(read.m_Warnings, std::vector<std::string>{"Числа вне допустимых пределов в строках файла с номерами "
+                                                        "4, 5, 8, 9 не прочитаны."});
 }
 
 // ---- records: each case is a small file body and what the object must hold afterwards
@@ -624,6 +679,14 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(t.m_Lines[0].m_Sections[1].m_dHeightDiff, 0.0);
                         EXPECT_EQ(t.m_Lines[0].m_Sections[1].m_dLength, 1.0);
                         EXPECT_TRUE(t.m_Lines[1].m_Sections.empty());
+                    }},
+        CRecordCase{"LineSwitchedOffByItsSecondField", "<HG\n<HT 2 1\nP 1 1\n<HT 3 0\n<HT 4\n",
+                    [](const CSurveyObject& o) {
+                        const CHeightTask& t = o.m_HeightTasks[0];
+                        EXPECT_TRUE(IsSwitchedOff(t.m_Lines[0].m_nState));
+                        EXPECT_EQ(t.m_Lines[0].GetId(), 1);
+                        EXPECT_FALSE(IsSwitchedOff(t.m_Lines[1].m_nState));
+                        EXPECT_FALSE(IsSwitchedOff(t.m_Lines[2].m_nState));
                     }},
         CRecordCase{"SectionsCarryTheLineId", "<HT\n<HT\nP 1 1\n",
                     [](const CSurveyObject& o) {

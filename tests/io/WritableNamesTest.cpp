@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include <filesystem>
+#include <fstream>
+
 #include "io/IoTestUtil.h"
+#include "io/ProjectOpen.h"
 #include "io/WritableNames.h"
 
 namespace {
@@ -41,6 +45,9 @@ const CNameCase kNameCases[] = {
     {"Q 6", "Q\r6", "Q 6_2"},
     {"Z k", "Z\0k"s, "Z k_2"},
     {"A'B", "A`B", "A'B_2"},
+    {"D", "D\r", "D_2"},
+    {"E", " E ", "E_2"},
+    {"F 1", "F\t1", "F 1_2"},
 };
 
 class WritableNamesTest : public ::testing::TestWithParam<CNameCase> {};
@@ -73,8 +80,8 @@ TEST(WritableNames, EveryOccurrenceGetsTheSameNameAndTheUserIsToldOnce) {
     object->m_DesignPoints.Lookup("T\"1", true);
     std::optional<std::string> message = MakePointNamesWritable(*object);
     ASSERT_TRUE(message.has_value());
-    EXPECT_EQ(*message, "Имена пунктов, которые нельзя записать в файл проекта (с кавычками, переводом "
-                        "строки или нулевым символом), изменены: «T\"1» на «T'1».");
+    EXPECT_EQ(*message, "Имена пунктов, которые нельзя записать в файл проекта (с кавычками, управляющими "
+                        "символами или пробелами по краям), изменены: «T\"1» на «T'1».");
     EXPECT_EQ(object->m_PolarSurvey.At(0)->m_strName, "T'1");
     EXPECT_NE(object->m_Points.Find("T'1"), nullptr);
     EXPECT_NE(object->m_DesignPoints.Find("T'1"), nullptr);
@@ -105,6 +112,36 @@ TEST(WritableNames, LineBreaksAreSpelledOutInTheMessage) {
     std::optional<std::string> message = MakePointNamesWritable(*object);
     ASSERT_TRUE(message.has_value());
     EXPECT_NE(message->find("«Q\\n5» на «Q 5»"), std::string::npos) << *message;
+}
+
+// A name with a carriage return in the catalogue and in a polar station, as an earlier version
+// could write it: the name becomes one stable name in both records, so the station stands on
+// the catalogue point; writing what was read, then reading and writing again, gives the same
+// bytes.
+TEST(WritableNames, ANameReadFromAFileIsOneNameInEveryRecord) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "tav_stable_names.tvb";
+    std::ofstream(path, std::ios::binary) << "TVB V5.0\r\nTest\r\n<CP\r\n\"D\r\" 100 200 5\r\n \"E \" 1 2 3\r\n"
+                                             "<TS \"D\r\" 1.5\r\n\" E\" 10\r\n<TR\r\nF 20 50\r\n<LG\r\n";
+    CMemoryProfile profile;
+    CProjectOpenResult opened = ReadAnyProject(path.string(), profile);
+    std::filesystem::remove(path);
+    ASSERT_NE(opened.m_pObject, nullptr);
+    const CSurveyObject& object = *opened.m_pObject;
+    const CControlPoint* point = object.m_Points.Find("D");
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->m_dX, 100.0);
+    EXPECT_EQ(object.m_PolarSurvey.At(0)->m_strName, "D");
+    EXPECT_EQ(object.m_PolarSurvey.At(0)->m_Orientations[0].m_strName, "E");  // blanks at the ends go
+    EXPECT_EQ(object.m_Points.GetCount(), 2u);
+    EXPECT_EQ(object.m_Points.Find("E")->m_dX, 1.0);
+    ASSERT_EQ(opened.m_Warnings.size(), 1u);
+    EXPECT_NE(opened.m_Warnings[0].find("«D\\r» на «D»"), std::string::npos) << opened.m_Warnings[0];
+
+    const std::string written = WriteProjectText(object);
+    CMemoryProfile again;
+    CProjectReadResult reread = ReadProjectText(written, again);
+    ASSERT_NE(reread.m_pObject, nullptr);
+    EXPECT_EQ(WriteProjectText(*reread.m_pObject), written);
 }
 
 }  // namespace

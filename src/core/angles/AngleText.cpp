@@ -1,5 +1,6 @@
 #include "core/angles/AngleText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -143,6 +144,16 @@ std::vector<double> AnglePieces(std::string_view text) {
 }
 
 }  // namespace
+
+double LargestAnglePiece(std::string_view text) {
+    if (IsNoAngle(text)) return 0.0;
+    double largest = 0.0;
+    for (const double piece : AnglePieces(text)) {
+        if (!std::isfinite(piece)) return std::numeric_limits<double>::infinity();
+        largest = std::max(largest, std::fabs(piece));
+    }
+    return largest;
+}
 
 CAngleValue ParseAngle(std::string_view text) {
     CAngleValue angle;

@@ -13,6 +13,9 @@
 // Reads "d,m,s" (degrees first; "12,30.5" means 12 deg 30.5 min; a leading "-" makes the
 // angle negative). "" and "#" give 0. Never fails: unreadable pieces read as 0.
 CAngleValue ParseAngle(std::string_view text);
+// The largest magnitude among the numbers of the comma form (degrees, minutes, seconds):
+// infinity when one is no finite number, 0 for "" and "#".
+double LargestAnglePiece(std::string_view text);
 
 // "12d5'07.30\"": degrees when not 0, minutes when not 0, always the seconds as %05.2lf
 // (seconds that would print as 60.00 are carried: 12d5'59.999" is 12d6'00.00").

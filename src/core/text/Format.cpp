@@ -175,6 +175,13 @@ std::string CharacterText(const CFormatArg& arg, std::string_view format) {
     Fail("a real argument for %c", format);
 }
 
+// A value that does not exist prints as blanks; so does a real that is no finite number, so
+// that no statement ever shows "inf" or "nan" in place of a value.
+bool IsBlankArg(const CFormatArg& arg) {
+    return arg.m_eKind == CFormatArg::EKind::Blank ||
+           (arg.m_eKind == CFormatArg::EKind::Real && !std::isfinite(arg.m_dReal));
+}
+
 }  // namespace
 
 size_t Utf8Length(std::string_view text) {
@@ -229,8 +236,7 @@ std::string FormatArgs(std::string_view format, const std::vector<CFormatArg>& a
         if (pos >= format.size()) Fail("an incomplete conversion", format);
         conversion.m_cConversion = format[pos++];
 
-        if (conversion.m_cConversion != '%' && next < args.size() &&
-            args[next].m_eKind == CFormatArg::EKind::Blank) {
+        if (conversion.m_cConversion != '%' && next < args.size() && IsBlankArg(args[next])) {
             ++next;
             AppendPadded(out, "", conversion);
             continue;

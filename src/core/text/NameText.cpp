@@ -25,13 +25,28 @@ std::string_view TrimBlanks(std::string_view text) {
 
 std::string FoldCase(std::string_view text) { return utf8::MapCodePoints(text, FoldCodePoint); }
 
-std::string WrittenNameForm(std::string_view name) {
+namespace {
+bool IsControlCharacter(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+}  // namespace
+
+bool HasControlCharacter(std::string_view text) {
+    for (char c : text)
+        if (IsControlCharacter(c)) return true;
+    return false;
+}
+
+bool IsStableName(std::string_view name) {
+    return IsWritableName(name) && !HasControlCharacter(name) && TrimBlanks(name).size() == name.size();
+}
+
+std::string StableNameForm(std::string_view name) {
     std::string form(name);
     for (char& c : form) {
         if (c == '"' || c == '`') c = '\'';
-        else if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+        else if (IsControlCharacter(c)) c = ' ';
     }
-    return form;
+    form = std::string(TrimBlanks(form));
+    return form.empty() ? std::string("_") : form;
 }
 
 int CompareNoCase(std::string_view a, std::string_view b) {

@@ -14,12 +14,20 @@ std::string FoldCase(std::string_view utf8);
 int CompareNoCase(std::string_view a, std::string_view b);
 inline bool EqualsNoCase(std::string_view a, std::string_view b) { return CompareNoCase(a, b) == 0; }
 
-// The name as the project file gives it back: a double quote or a backquote reads back as an
-// apostrophe, a line break or NUL as a blank. Every other character is kept.
-std::string WrittenNameForm(std::string_view name);
+// True for a text the project file carries as it is: no double quote, backquote, line break
+// or NUL.
 inline bool IsWritableName(std::string_view name) {
     return name.find_first_of(std::string_view("\"`\r\n\0", 5)) == std::string_view::npos;
 }
+// A control character (C0 or DEL): a tab, a line break, an escape, ...
+bool HasControlCharacter(std::string_view text);
+// True for a name every record keeps as it is, read from a file or typed: writable, without
+// control characters, without blanks at its ends. Null names ("", "#") are stable.
+bool IsStableName(std::string_view name);
+// The stable name nearest to a name: a double quote or a backquote becomes an apostrophe (as
+// the file gives it back), a control character a blank, then blanks at the ends are dropped.
+// A name of nothing but blanks becomes "_", so that a point never loses its name.
+std::string StableNameForm(std::string_view name);
 
 // True for a name that can never be a key: empty or "#".
 inline bool IsNullName(std::string_view name) { return name.empty() || name == "#"; }

@@ -6,6 +6,7 @@
 #include "model/settings/Profile.h"
 #include "survey/SurveyRecompute.h"
 #include "tables/PointCodeText.h"
+#include "model/ValueLimits.h"
 
 namespace {
 
@@ -21,8 +22,6 @@ enum : int {
     kColErrors,       // mx, my, mxy (hidden)
 };
 
-constexpr double kCoordinateLimit = 100000000.0;
-constexpr double kHeightLimit = 10000.0;
 constexpr double kProfileUnit = 0.001;  // standard errors are stored in thousandths
 
 void SetFlag(CControlPoint& point, uint32_t flag, bool on) {
@@ -49,13 +48,13 @@ void CPointCatalogTable::BuildColumns() {
     AddColumn("Координаты", kColCoordinates, 120, kColumnGroup);
     for (const char* header : {"X (м)", "Y (м)"}) {
         CGridColumn* column = AddSubColumn(kColCoordinates, header, kColCoordinates, 90, kColumnReal);
-        column->SetRange(-kCoordinateLimit, kCoordinateLimit);
+        column->SetRange(-value_limits::kCoordinate, value_limits::kCoordinate);
         SetCoordinateDecimals(column);
     }
     AddColumn("Отметка", kColHeight, 120, kColumnGroup);
     AddSubColumn(kColHeight, "Отметка задана", kColHeight, 18, kColumnCheck)->Options().m_nPicture = 11;
     CGridColumn* height = AddSubColumn(kColHeight, "H (м)", kColHeight, 90, kColumnReal);
-    height->SetRange(-kHeightLimit, kHeightLimit);
+    height->SetRange(-value_limits::kHeight, value_limits::kHeight);
     SetCoordinateDecimals(height);
     AddColumn("Код", kColCode, 70, kColumnPointCode)->GetCodedColumn()->SetCodeTable("SC");
     CGridColumn* draw = AddColumn("Отрисовка", kColDraw, 18, kColumnCheck);
@@ -63,7 +62,11 @@ void CPointCatalogTable::BuildColumns() {
     draw->Options().m_nPicture = 6;
     CGridColumn* errors = AddColumn("СКО пункта", kColErrors, 120, kColumnGroup);
     errors->Options().m_bVisible = false;
-    for (const char* header : {"mx (м)", "my (м)", "mxy (м)"}) SetLinearDecimals(AddSubColumn(kColErrors, header, kColErrors, 60, kColumnReal));
+    for (const char* header : {"mx (м)", "my (м)", "mxy (м)"}) {
+        CGridColumn* error = AddSubColumn(kColErrors, header, kColErrors, 60, kColumnReal);
+        error->SetRange(-value_limits::kLinearError, value_limits::kLinearError);
+        SetLinearDecimals(error);
+    }
     // The marks follow the code, and "Отрисовка" comes last.
     MoveColumn(kColMarkF, 8);
     MoveColumn(kColOrienting, 7);

@@ -7,6 +7,7 @@
 #include "outline/OutlineTexts.h"
 #include "tables/heights/HeightCommands.h"
 #include "tables/CollectionRows.h"
+#include "model/ValueLimits.h"
 
 namespace {
 
@@ -31,7 +32,9 @@ CHeightTraverseListTable::CHeightTraverseListTable(CTableContext& context, uint3
 void CHeightTraverseListTable::BuildColumns() {
     AddColumn("№", kColNumber, 80, kColumnText)->Options().m_bReadOnly = true;
     AddColumn("Ход", kColPoints, 180, kColumnText)->Options().m_bReadOnly = true;
-    SetLinearDecimals(AddColumn("СКО", kColError, 60, kColumnReal));
+    CGridColumn* error = AddColumn("СКО", kColError, 60, kColumnReal);
+    error->SetRange(-value_limits::kLinearError, value_limits::kLinearError);
+    SetLinearDecimals(error);
     CGridColumn* inUse = AddColumn("Отключение", kColInUse, 18, kColumnCheck);
     inUse->Options().m_bCheckDefault = true;
     inUse->Options().m_nPicture = 8;

@@ -1,5 +1,8 @@
 #include "tables/planar/PlanMeasurementTable.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "core/angles/AngleValue.h"
 #include "model/SurveyObject.h"
 #include "model/settings/Profile.h"
@@ -14,10 +17,10 @@ constexpr double kLengthLimit = 1000000.0;
 constexpr double kLengthErrorLimit = 10000.0;
 
 // Whole degrees and minutes of a vertical angle given in radians (its seconds play no part).
+// The record keeps a vertical angle in whole minutes: a typed angle is rounded to the nearest.
 CVerticalAngle VerticalAngleOf(double radians) {
-    CAngleValue magnitude;
-    magnitude.SetRadiansRaw(radians);
-    CVerticalAngle angle{magnitude.m_nDegrees, magnitude.m_nMinutes};
+    const long long minutes = std::llround(std::fabs(radians) * (180.0 * 60.0 / std::numbers::pi));
+    CVerticalAngle angle{static_cast<int32_t>(minutes / 60), static_cast<int32_t>(minutes % 60)};
     if (radians < 0.0) (angle.m_nDegrees != 0 ? angle.m_nDegrees : angle.m_nMinutes) *= -1;
     return angle;
 }
@@ -126,6 +129,7 @@ bool CPlanMeasurementTable::TakeVerticalAngle(int row, int column, CDistanceMeas
     distance.m_nReduction = CDistanceMeasurement::kFromVerticalAngle;
     distance.m_VerticalAngle = VerticalAngleOf(GetValue(row, column, -1));
     distance.Reduce();
+    if (distance.m_bReduce) SetValue(row, column, -1, distance.m_VerticalAngle.ToRadians());
     return true;
 }
 

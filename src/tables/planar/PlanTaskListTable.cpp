@@ -91,6 +91,7 @@ bool CPlanTaskListTable::OnRecordChange(EGridChange change, int row, int column,
         if (!task) return false;
         if (column == kColName) {
             task->m_strName = GetText(row, kColName, -1);
+            SetText(row, kColName, -1, task->GetDisplayName());  // a cleared name shows as the list shows it
             NotifyOutline(kNodePlanTask, task->GetId(), 0, EOutlineChange::Changed, PlanTaskNodeText(*task));
         } else if (column == kColDraw) {
             task->m_bTaskFlag = GetCheck(row, kColDraw, -1);

@@ -16,6 +16,10 @@ enum : int {
 
 constexpr double kAzimuthErrorLimit = 1000000.0;
 
+constexpr const char* kEmptyDirection =
+    "Направление не может быть пустым. Чтобы не учитывать направление, отключите его в столбце "
+    "\"Отключение направлений\".";
+
 }  // namespace
 
 CStationObservationTable::CStationObservationTable(CTableContext& context, uint32_t nodeKey)
@@ -54,6 +58,11 @@ CObservation* CStationObservationTable::ObservationOf(int row) const {
 }
 
 bool CStationObservationTable::ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) {
+    // An observation always has a direction: an empty cell would be kept as 0°00'00".
+    if (cell.m_nColumn == kColDirection && cell.m_nSub == 0 && text.empty()) {
+        message = kEmptyDirection;
+        return false;
+    }
     return ValidateName(cell, kColTarget, text, message);
 }
 

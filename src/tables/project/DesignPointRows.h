@@ -17,6 +17,7 @@
 #include "tables/PointNameRules.h"
 #include "tables/references/TypedPointNames.h"
 #include "tables/project/ProjectDataRecompute.h"
+#include "model/ValueLimits.h"
 
 template <class T>
 class TDesignPointRowsTable : public CNodeTable {
@@ -98,7 +99,8 @@ protected:
         AddColumn("Координаты", kColCoordinates, 120, kColumnGroup);
         for (const char* header : {"X (м)", "Y (м)"}) {
             CGridColumn* column = AddSubColumn(kColCoordinates, header, kColCoordinates, 90, kColumnReal);
-            if (limit) column->SetRange(-*limit, *limit);
+            const double range = limit.value_or(value_limits::kCoordinate);
+            column->SetRange(-range, range);
             column->Options().m_bZeroMeansEmpty = true;
             column->Options().m_bInherit = inherit;
             SetCoordinateDecimals(column);

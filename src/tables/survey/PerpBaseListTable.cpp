@@ -54,6 +54,14 @@ CPerpTask* CPerpBaseListTable::TaskOf(int row) const {
     return RecordOfRow(*this, m_Tasks, row);
 }
 
+// The ends of a base are catalogue points: a name the catalogue lacks adds an empty point, as
+// reading the project does, so that the base shows what the saved project gives.
+std::string CPerpBaseListTable::TakeBaseEnd(int row, int column) {
+    const std::string name = TakeTypedPointName(*this, {row, column, -1}, EPointCatalog::Control);
+    LookupTypedPoint(GetContext(), EPointCatalog::Control, name);
+    return name;
+}
+
 bool CPerpBaseListTable::ValidateCell(const CGridCell& cell, const std::string& text, std::string& message) {
     if (cell.m_nColumn == kColStart || cell.m_nColumn == kColEnd) message = PointNameRefusal(text, false);
     return message.empty();
@@ -70,8 +78,8 @@ bool CPerpBaseListTable::OnRecordChange(EGridChange change, int row, int column,
     switch (change) {
     case EGridChange::Added: {
         auto fresh = std::make_unique<CPerpTask>();
-        fresh->m_strStart = GetText(row, kColStart);
-        fresh->m_strEnd = GetText(row, kColEnd);
+        fresh->m_strStart = TakeBaseEnd(row, kColStart);
+        fresh->m_strEnd = TakeBaseEnd(row, kColEnd);
         const size_t index = NewRecordIndex(*this, m_Tasks, row);
         CPerpTask* task = m_Tasks.InsertAt(index, std::move(fresh));
         if (!task) return false;
@@ -95,8 +103,7 @@ bool CPerpBaseListTable::OnRecordChange(EGridChange change, int row, int column,
         case kColDraw: task->m_bDraw = GetCheck(row, kColDraw) ? 1 : 0; return true;
         case kColStart:
         case kColEnd: {
-            (column == kColStart ? task->m_strStart : task->m_strEnd) =
-                TakeTypedPointName(*this, {row, column, -1}, EPointCatalog::Control);
+            (column == kColStart ? task->m_strStart : task->m_strEnd) = TakeBaseEnd(row, column);
             // The base takes its ends from the catalogue, and its points follow the base.
             RefreshFromCatalog(*task, GetContext().m_Object.m_Points);
             for (CPerpPoint& point : task->m_Points) ComputePoint(*task, point);

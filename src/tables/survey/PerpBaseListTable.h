@@ -29,6 +29,7 @@ protected:
 
 private:
     CPerpTask* TaskOf(int row) const;
+    std::string TakeBaseEnd(int row, int column);
     void ShowTask(int row, const CPerpTask& task);
 
     CCollection<CPerpTask>& m_Tasks;

@@ -4,6 +4,7 @@
 #include "survey/PerpSurvey.h"
 #include "tables/NewRowNames.h"
 #include "tables/PointNameRules.h"
+#include "model/ValueLimits.h"
 
 namespace {
 
@@ -19,10 +20,12 @@ CPerpPointTable::CPerpPointTable(CTableContext& context, uint32_t nodeKey)
 
 void CPerpPointTable::BuildColumns() {
     AddColumn("Точка", kColName, 80, kColumnText);
-    AddColumn("Sb (м)", kColAlong, 90, kColumnReal);
-    AddColumn("Sp (м)", kColAcross, 90, kColumnReal);
+    for (auto [header, column] : {std::pair{"Sb (м)", +kColAlong}, {"Sp (м)", +kColAcross}})
+        AddColumn(header, column, 90, kColumnReal)->SetRange(-value_limits::kLength, value_limits::kLength);
     AddColumn("Координаты", kColCoordinates, 120, kColumnGroup)->Options().m_bInherit = true;
-    for (const char* header : {"X (м)", "Y (м)"}) AddSubColumn(kColCoordinates, header, kColCoordinates, 90, kColumnReal);
+    for (const char* header : {"X (м)", "Y (м)"})
+        AddSubColumn(kColCoordinates, header, kColCoordinates, 90, kColumnReal)
+            ->SetRange(-value_limits::kCoordinate, value_limits::kCoordinate);
     AddColumn("Дир. угол", kColDirection, 90, kColumnAngle)->Options().m_bReadOnly = true;
     CGridColumn* distance = AddColumn("S (м)", kColDistance, 90, kColumnReal);
     distance->Options().m_bReadOnly = true;

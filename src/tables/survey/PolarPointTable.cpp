@@ -12,6 +12,7 @@
 #include "tables/NewRowNames.h"
 #include "tables/PointCodeText.h"
 #include "tables/PointNameRules.h"
+#include "model/ValueLimits.h"
 
 namespace {
 
@@ -74,11 +75,14 @@ void CPolarPointTable::BuildColumns() {
         AddColumn(header, column, 70, kColumnReal)->SetRange(0.0, kDistanceLimit);
     AddColumn("Гор. круг", kColHorizontal, 90, kColumnAngle);
     AddColumn("Верт. круг", kColVertical, 90, kColumnAngle);
-    AddColumn("dH (м)", kColHeightDiff, 50, kColumnReal);
+    AddColumn("dH (м)", kColHeightDiff, 50, kColumnReal)
+        ->SetRange(-value_limits::kHeightDifference, value_limits::kHeightDifference);
     AddColumn("Дир. угол", kColDirection, 90, kColumnAngle);
     AddColumn("Координаты", kColCoordinates, 120, kColumnGroup);
-    for (const char* header : {"X (м)", "Y (м)"}) AddSubColumn(kColCoordinates, header, kColCoordinates, 70, kColumnReal);
-    AddColumn("H", kColHeight, 70, kColumnReal);
+    for (const char* header : {"X (м)", "Y (м)"})
+        AddSubColumn(kColCoordinates, header, kColCoordinates, 70, kColumnReal)
+            ->SetRange(-value_limits::kCoordinate, value_limits::kCoordinate);
+    AddColumn("H", kColHeight, 70, kColumnReal)->SetRange(-value_limits::kHeight, value_limits::kHeight);
     AddColumn("Код", kColCode, 70, kColumnPointCode)->GetCodedColumn()->SetCodeTable("ST");
 
     // Lengths take the linear decimals, coordinates and heights those of coordinates; every
@@ -166,8 +170,8 @@ bool CPolarPointTable::OnRecordChange(EGridChange change, int row, int column, i
         CPolarReading reading;
         ForEachValueColumn([&](int id, int part, const CGridColumn*) { TakeCell(reading, row, id, part); });
         reading.m_nFormat = m_pStation->m_nFormat;
-        ComputeReading(*m_pStation, reading);
-        ShowReading(row, *m_Rows.Insert(*this, row, reading));
+        m_Rows.Insert(*this, row, reading);
+        ComputeWholeStation();
         return true;
     }
     case EGridChange::Deleted:
@@ -177,12 +181,24 @@ bool CPolarPointTable::OnRecordChange(EGridChange change, int row, int column, i
         CPolarReading* reading = m_Rows.Of(*this, row);
         if (!reading || !TakeCell(*reading, row, column, sub)) return false;
         reading->m_nFormat = m_pStation->m_nFormat;
-        ComputeReading(*m_pStation, *reading);
-        ShowReading(row, *reading);
+        ComputeWholeStation();
         return true;
     }
     }
     return false;
+}
+
+// A reading is computed with the whole station as opening the project computes it: the
+// station's orientation may never have been computed (a station without readings yet) or may
+// have changed with the catalogue since.
+void CPolarPointTable::ComputeWholeStation() {
+    RecomputeStation(*m_pStation, GetContext().m_Object.m_Points);
+    ShowAllReadings();
+}
+
+void CPolarPointTable::ShowAllReadings() {
+    for (int row = 0; row < GetRowCount(); ++row)
+        if (const CPolarReading* reading = m_Rows.Of(*this, row)) ShowReading(row, *reading);
 }
 
 bool CPolarPointTable::Offers(ETableCommand command) const { return command == ETableCommand::Export; }
@@ -224,7 +240,6 @@ int CPolarPointTable::Export() {
     if (written == 0) return -1;
     // The catalogue changed: the surveys follow it, and the rows show what they now hold.
     RecomputeFieldSurveys(object);
-    for (int row = 0; row < GetRowCount(); ++row)
-        if (const CPolarReading* reading = m_Rows.Of(*this, row)) ShowReading(row, *reading);
+    ShowAllReadings();
     return 0;
 }

@@ -40,6 +40,8 @@ protected:
 
 private:
     void ShowReading(int row, const CPolarReading& reading);
+    void ShowAllReadings();
+    void ComputeWholeStation();
     bool TakeCell(CPolarReading& reading, int row, int column, int sub);
     int Export();
 

@@ -12,6 +12,7 @@
 #include "tables/CollectionRows.h"
 #include "tables/SelectedRecords.h"
 #include "tables/references/TypedPointNames.h"
+#include "model/ValueLimits.h"
 
 namespace {
 
@@ -51,14 +52,20 @@ void CPolarStationListTable::BuildColumns() {
     draw->Options().m_nPicture = 6;
     CGridColumn* height = AddColumn("i (м)", kColInstrHeight, 50, kColumnReal);
     height->Options().m_bZeroMeansEmpty = true;
+    height->SetRange(-value_limits::kHeightDifference, value_limits::kHeightDifference);
     SetLinearDecimals(height);
     AddColumn("Гор. инс.", kColHorizon, 90, kColumnGroup);
     AddSubColumn(kColHorizon, "ГИ задан", kColHorizon, 18, kColumnCheck)->Options().m_nPicture = 0;
     CGridColumn* horizon = AddSubColumn(kColHorizon, "ГИ (м)", kColHorizon, 70, kColumnReal);
     horizon->Options().m_bZeroMeansEmpty = true;
+    horizon->SetRange(-value_limits::kHeight, value_limits::kHeight);
     SetCoordinateDecimals(horizon);
-    SetLinearDecimals(AddColumn("МО (мин)", kColZeroPlace, 50, kColumnReal));
-    SetLinearDecimals(AddColumn("Кд (м)", kColRangeCoef, 50, kColumnReal));
+    CGridColumn* zeroPlace = AddColumn("МО (мин)", kColZeroPlace, 50, kColumnReal);
+    zeroPlace->SetRange(-value_limits::kZeroPlace, value_limits::kZeroPlace);
+    SetLinearDecimals(zeroPlace);
+    CGridColumn* rangeCoefficient = AddColumn("Кд (м)", kColRangeCoef, 50, kColumnReal);
+    rangeCoefficient->SetRange(-value_limits::kRangeCoefficient, value_limits::kRangeCoefficient);
+    SetLinearDecimals(rangeCoefficient);
     AddColumn("Измерение линий", kColLineMode, 18, kColumnCheck)->Options().m_nPicture = 13;
     AddColumn("Положение нуля вертикального круга", kColVertCircle, 18, kColumnCheck)->Options().m_nPicture = 14;
     // The largest orientation error is computed from the orientation records.
@@ -144,9 +151,18 @@ bool CPolarStationListTable::ValidateCell(const CGridCell& cell, const std::stri
     return message.empty();
 }
 
+// The station and its orientation points are catalogue points: a name the catalogue lacks adds
+// an empty point, as reading the project does, so that the station shows what the saved
+// project gives.
+std::string CPolarStationListTable::TakeCatalogPoint(const CGridCell& cell) {
+    const std::string name = TakeTypedPointName(*this, cell, EPointCatalog::Control);
+    LookupTypedPoint(GetContext(), EPointCatalog::Control, name);
+    return name;
+}
+
 bool CPolarStationListTable::TakeCell(CPolarStation& station, int row, int column, int sub) {
     switch (column) {
-    case kColName: station.m_strName = TakeTypedPointName(*this, {row, column, -1}, EPointCatalog::Control); break;
+    case kColName: station.m_strName = TakeCatalogPoint({row, column, -1}); break;
     case kColDraw: station.m_bDraw = GetCheck(row, column) ? 1 : 0; break;
     case kColInstrHeight: SetInstrumentHeight(station, GetValue(row, column), false); break;
     case kColHorizon:
@@ -174,7 +190,7 @@ bool CPolarStationListTable::TakeCell(CPolarStation& station, int row, int colum
         if (station.m_Orientations.size() <= index) station.m_Orientations.resize(index + 1);
         CPolarOrientation& orientation = station.m_Orientations[index];
         if (sub == 0)
-            orientation.m_strName = TakeTypedPointName(*this, {row, column, 0}, EPointCatalog::Control);
+            orientation.m_strName = TakeCatalogPoint({row, column, 0});
         else
             orientation.m_angReading.SetRadians(GetValue(row, column, 1));
         break;
@@ -196,6 +212,7 @@ bool CPolarStationListTable::OnRecordChange(EGridChange change, int row, int col
     case EGridChange::Added: {
         auto fresh = std::make_unique<CPolarStation>();
         fresh->m_strName = GetText(row, kColName);
+        LookupTypedPoint(GetContext(), EPointCatalog::Control, fresh->m_strName);
         const size_t index = NewRecordIndex(*this, m_Stations, row);
         CPolarStation* station = m_Stations.InsertAt(index, std::move(fresh));
         if (!station) return false;

@@ -33,6 +33,7 @@ protected:
 
 private:
     CPolarStation* StationOf(int row) const;
+    std::string TakeCatalogPoint(const CGridCell& cell);
     void ShowStation(int row, CPolarStation& station);
     void AddOrientationGroup();
     bool TakeCell(CPolarStation& station, int row, int column, int sub);

@@ -63,6 +63,18 @@ TEST_F(StationObservationTableTest, EditsReachTheirObservationAfterSorting) {
     EXPECT_TRUE(Observation(1).m_bHasDistance);
 }
 
+// The observation has no way to hold "no direction": a cleared cell would be saved as 0°.
+TEST_F(StationObservationTableTest, ADirectionCannotBeCleared) {
+    auto table = OpenObservations();
+    EXPECT_FALSE(table->CommitText({1, kDirection, 0}, ""));
+    ASSERT_EQ(m_Prompt.m_Entries.size(), 1u);
+    EXPECT_EQ(m_Prompt.m_Entries[0].m_strText,
+              "Направление не может быть пустым. Чтобы не учитывать направление, отключите его в столбце "
+              "\"Отключение направлений\".");
+    EXPECT_EQ(table->GetText(1, kDirection, 0), "90°00.0'");
+    EXPECT_NEAR(Observation(1).m_Direction.ToRadians(), 90.0 * angle::kRadPerDegree, 1e-12);
+}
+
 TEST_F(StationObservationTableTest, TheVerticalAngleReducesTheDistance) {
     auto table = OpenObservations();
     ASSERT_TRUE(table->CommitText({1, kVertical, -1}, "-2,30,15"));

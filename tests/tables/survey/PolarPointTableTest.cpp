@@ -245,3 +245,25 @@ TEST_F(PolarPointTableTest, ReadingsOfANewStationAreComputedOnceItsFormatIsChose
     // The catalogue's table has no format box.
     EXPECT_TRUE(Open(kNodePointCatalog)->GetRecordFormats().empty());
 }
+
+// A station with an orientation and no readings yet: its first reading is computed with the
+// orientation, as the project computes it when it is opened again.
+TEST_F(PolarPointTableTest, TheFirstReadingOfAStationTakesItsOrientation) {
+    AddPoint("S2", 0.0, 0.0, 100.0, point_flags::kInitial | point_flags::kHeightGiven);
+    AddPoint("O2", 0.0, 100.0, 100.0, point_flags::kInitial | point_flags::kHeightGiven);
+    auto station = std::make_unique<CPolarStation>();
+    station->m_strName = "S2";
+    station->m_Orientations.push_back({"O2", 0.0, 0.0, {}});  // circle 0° looks east
+    station->m_nFormat = polar_format::kRS;
+    const int32_t id = m_Object.m_PolarSurvey.Add(std::move(station))->GetId();
+    RecomputeFieldSurveys(m_Object);  // as opening the project does
+
+    auto table = Open(ElementNodeKey(kNodePolarStation, id));
+    ASSERT_EQ(table->GetRowCount(), 1);  // the new row of an empty station
+    ASSERT_TRUE(table->CommitText({0, kName, -1}, "T1"));
+    ASSERT_TRUE(table->CommitText({0, kDistance, -1}, "100"));
+    EXPECT_EQ(table->GetText(0, kCoordinates, 1), "100.000");  // due east, not north
+    const std::string shown = ListTable(*table);
+    RecomputeFieldSurveys(m_Object);
+    EXPECT_EQ(ListTable(*Open(ElementNodeKey(kNodePolarStation, id))), shown);
+}

@@ -12,6 +12,7 @@
 #include "outline/OutlineTexts.h"
 #include "tables/PointNameRules.h"
 #include "tables/RecordListTable.h"
+#include "model/ValueLimits.h"
 
 // The captions and options in which the two tables differ.
 struct CChainColumns {
@@ -59,6 +60,7 @@ protected:
         this->AddColumn(m_Columns.m_szName, kColName, m_Columns.m_nNameWidth, kColumnText);
         CGridColumn* start = this->AddColumn(m_Columns.m_szStart, kColStart, m_Columns.m_nStartWidth, kColumnReal);
         start->Options().m_bZeroMeansEmpty = true;
+        start->SetRange(-value_limits::kCoordinate, value_limits::kCoordinate);
         this->SetLinearDecimals(start);
         CGridColumn* end = this->AddColumn(m_Columns.m_szEnd, kColEnd, 90, kColumnReal);
         end->Options().m_bZeroMeansEmpty = m_Columns.m_bEndZeroEmpty;

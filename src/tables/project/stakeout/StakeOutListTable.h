@@ -15,6 +15,7 @@
 #include "project/SideGeometry.h"
 #include "tables/RecordListTable.h"
 #include "tables/references/TypedPointNames.h"
+#include "model/ValueLimits.h"
 
 inline constexpr const char* kPointNotFound = "Пункт не найден!";
 
@@ -64,6 +65,7 @@ protected:
             this->AddColumn("Дир. угол", kColDirection, 90, kColumnAngle);
             CGridColumn* length = this->AddColumn("S (м)", kColLength, 90, kColumnReal);
             length->Options().m_bZeroMeansEmpty = true;
+            length->SetRange(0.0, value_limits::kLength);
             this->SetLinearDecimals(length);
         }
         CGridColumn* draw = this->AddColumn("Отрисовка", DrawColumn(), 18, kColumnCheck);
