@@ -35,6 +35,21 @@ TEST_F(CliTest, TableEditsLandInTheRowsShownAfterASort) {
               "ё1,1,2,0,,2\n");
 }
 
+// A check cell takes the texts of a tick, those the listing prints included, and refuses others.
+TEST_F(CliTest, TableCheckCellsTakeTheTextsOfATick) {
+    const std::string out = (m_Dir / "out.tvb").string();
+    CRun run = Run({"table", kSmall, "--node", "0x75", "--edit", "1:Отрисовка=нет", "--edit", "1:Ф=да", "--edit",
+                    "1:Ориентирный=[ ]", "--edit", "2:Ф=[x]", "--edit", "2:Тип пункта=может быть", "-o", out});
+    EXPECT_EQ(run.m_nExit, 1);
+    EXPECT_EQ(run.m_strErr, "TAV: Отметку ставят текстом 1, да, +, on, true, yes, x или [x], снимают текстом 0, нет, -, "
+                            "off, false, no или [ ].\n");
+    EXPECT_NE(run.m_strOut.find("\nБ2\t[x]\t10.500\t20.250\t[x]\t3.000\t0101\t\t[ ]\t[x]\t[ ]\n"), std::string::npos)
+        << run.m_strOut;
+    EXPECT_NE(run.m_strOut.find("\nA1\t[x]\t0.100\t0.200\t[x]\t0.300\t\t\t[ ]\t[x]\t[x]\n"), std::string::npos)
+        << run.m_strOut;
+    EXPECT_EQ(Run({"table", out, "--node", "0x75"}).m_strOut, run.m_strOut);
+}
+
 TEST_F(CliTest, TableRefusalsAndKeysThatNameNoTable) {
     // The rows in the file's order: Б2, A1, Пункт 7, ё1.
     CRun refused = Run({"table", kSmall, "--node", "117", "--edit", "2:Пункт=Б2"});
