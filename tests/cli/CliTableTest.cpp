@@ -50,6 +50,20 @@ TEST_F(CliTest, TableCheckCellsTakeTheTextsOfATick) {
     EXPECT_EQ(Run({"table", out, "--node", "0x75"}).m_strOut, run.m_strOut);
 }
 
+// The stake-out elements are computed: an edit is refused saying why, and at a station without
+// an orientation point "Направление" is empty, saved and read back so.
+TEST_F(CliTest, TableStakeOutElementsSayWhyTheyTakeNoEdit) {
+    CRun oriented = Run({"table", kSmall, "--node", "0x10196", "--edit", "1:Направление=5"});
+    EXPECT_EQ(oriented.m_nExit, 1);
+    EXPECT_EQ(oriented.m_strErr, "TAV: Выносные элементы вычисляются по координатам пунктов и точек проекта и не вводятся.\n");
+    const std::string out = (m_Dir / "out.tvb").string();
+    ASSERT_EQ(Run({"table", kSmall, "--node", "0x83", "--edit", "1:Ориентир=", "-o", out}).m_nExit, 0);
+    CRun plain = Run({"table", out, "--node", "0x10196", "--edit", "1:Направление=5"});
+    EXPECT_EQ(plain.m_nExit, 1);
+    EXPECT_EQ(plain.m_strErr, "TAV: Направление не вычисляется: ориентир станции не задан или его нет в каталоге пунктов.\n");
+    EXPECT_NE(plain.m_strOut.find("\nД1\t1.000\t1.000\t41°38.0'\t\t1.204\n"), std::string::npos) << plain.m_strOut;
+}
+
 TEST_F(CliTest, TableRefusalsAndKeysThatNameNoTable) {
     // The rows in the file's order: Б2, A1, Пункт 7, ё1.
     CRun refused = Run({"table", kSmall, "--node", "117", "--edit", "2:Пункт=Б2"});
