@@ -10,6 +10,10 @@ std::string CellHint(const CGridSheet& sheet, const CGridHit& hit) {
     if (!column) return {};
     if (hit.m_eArea == EGridArea::Header) return column->GetHeader();
     if (hit.m_eArea != EGridArea::Cell || hit.m_nRow < 0 || hit.m_nRow >= sheet.GetRowCount()) return {};
+    if (!sheet.IsCellEditable({hit.m_nRow, hit.m_nColumn, hit.m_nSub})) {
+        std::string reason = sheet.ReadOnlyReason(hit.m_nRow, hit.m_nColumn, hit.m_nSub);
+        if (!reason.empty()) return reason;
+    }
     if (column->GetKind() == kColumnCheck) {
         const CCheckPicture picture = CheckPictureOf(column->Options().m_nPicture, sheet.GetCheck(hit.m_nRow, hit.m_nColumn, hit.m_nSub));
         return picture.m_strHint;

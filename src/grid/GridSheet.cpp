@@ -251,6 +251,10 @@ bool CGridSheet::IsReadOnly(int row, int column, int sub) const {
     return !target || top->IsReadOnly(rowId) || target->IsReadOnly(rowId);
 }
 
+std::string CGridSheet::ReadOnlyReason(int, int, int) const {
+    return {};
+}
+
 void CGridSheet::StoreChanges() {}
 
 bool CGridSheet::MovesRecords() const { return false; }

@@ -188,6 +188,9 @@ public:
     virtual bool IsRowEditable(int row) const;
     // Default: the column's read-only option or the row's read-only mark in the column.
     virtual bool IsReadOnly(int row, int column, int sub) const;
+    // Why a read-only cell takes no edit, for the user (the cell's tool tip, tav-cli's refusal);
+    // "" when there is nothing particular to say, as by default.
+    virtual std::string ReadOnlyReason(int row, int column, int sub) const;
     // The model stores what the user changed (before a row's tree node opens).
     virtual void StoreChanges();
     // True when the order of the rows is the order of the records (a traverse, a route):

@@ -30,12 +30,25 @@ bool WriteAll(int fd, const char* data, size_t size) {
     return true;
 }
 
-// The file a save replaces: a symbolic link is followed, so the link stays a link.
-std::string ResolveTarget(const std::string& path) {
+// Links followed in a row before the chain is taken for a loop (the kernel's own limit).
+constexpr int kMaxLinkHops = 40;
+
+// The file a save replaces: a symbolic link is followed, so the link stays a link, also when
+// what it names does not exist yet (the save creates it there, as the shell's ">" would). A
+// chain of links that never ends in a file is refused: nullopt.
+std::optional<std::string> ResolveTarget(const std::string& path) {
+    namespace fs = std::filesystem;
     std::error_code code;
-    if (!std::filesystem::is_symlink(path, code)) return path;
-    std::filesystem::path resolved = std::filesystem::canonical(path, code);
-    return code ? path : resolved.string();
+    fs::path current = path;
+    for (int hops = 0; fs::is_symlink(current, code); ++hops) {
+        if (hops == kMaxLinkHops) return std::nullopt;
+        const fs::path link = fs::read_symlink(current, code);
+        if (code) return std::nullopt;
+        current = link.is_absolute() ? link : current.parent_path() / link;
+    }
+    if (current == fs::path(path)) return path;
+    const fs::path resolved = fs::weakly_canonical(current, code);
+    return code ? current.string() : resolved.string();
 }
 
 // Permissions of the new file: those of the file it replaces, else what a new file would get.
@@ -96,7 +109,12 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
         SetError(error, "не задано имя файла");
         return false;
     }
-    const std::string target = ResolveTarget(path);
+    const std::optional<std::string> resolved = ResolveTarget(path);
+    if (!resolved) {
+        SetError(error, "не удалось записать файл " + path + ": символьные ссылки замкнуты в кольцо");
+        return false;
+    }
+    const std::string& target = *resolved;
     if (IsWriteProtected(target)) {
         SetError(error, "файл " + target + " защищен от записи");
         return false;

@@ -14,5 +14,6 @@ bool IsSameFile(const std::string& a, const std::string& b);
 std::optional<std::string> ReadWholeFile(const std::string& path);
 // False, with a reason in error, when the file could not be written. A file without write
 // permission is not replaced (even where the folder would allow it), and not for root either:
-// its owner protected it.
+// its owner protected it. A symbolic link is written through, also one whose file does not exist
+// yet; links that lead round in a loop are refused.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error);

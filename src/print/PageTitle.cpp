@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/text/Format.h"
+#include "core/text/PrintableText.h"
 #include "report/ReportPages.h"
 
 namespace {
@@ -21,9 +22,11 @@ double AddPageTitle(CPageDrawing& drawing, const CPageTitle& title, const CPageM
     const double right = static_cast<double>(Utf8Length(title.m_strRight));
     const double share = left + right > 0.0 ? std::clamp(left / (left + right), kLeastShare, 1.0 - kLeastShare) : 0.5;
     const double split = page.m_dWidth * share;
-    if (!title.m_strLeft.empty()) drawing.m_Texts.push_back({{0.0, 0.0, split, line}, title.m_strLeft, EPageAlign::Left});
+    if (!title.m_strLeft.empty())
+        drawing.m_Texts.push_back({{0.0, 0.0, split, line}, PrintableText(title.m_strLeft), EPageAlign::Left});
     if (!title.m_strRight.empty())
-        drawing.m_Texts.push_back({{split, 0.0, page.m_dWidth - split, line}, title.m_strRight, EPageAlign::Right});
+        drawing.m_Texts.push_back(
+            {{split, 0.0, page.m_dWidth - split, line}, PrintableText(title.m_strRight), EPageAlign::Right});
     return PageTitleHeight(page);
 }
 

@@ -19,7 +19,8 @@ double PageFooterHeight(const CPageMetrics& page);
 
 // Adds the title's texts to the drawing on the first line: the left one at the left, the right
 // one right-aligned at the right, the line shared between them in proportion to their lengths
-// in characters (a quarter of it at least for each). Returns PageTitleHeight.
+// in characters (a quarter of it at least for each), their control characters as blanks
+// (PrintableText). Returns PageTitleHeight.
 double AddPageTitle(CPageDrawing& drawing, const CPageTitle& title, const CPageMetrics& page);
 
 // Adds "Страница 2 из 5" for page 1 (pages counted from 0, shown from 1) centred on the last line

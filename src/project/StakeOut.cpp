@@ -87,7 +87,10 @@ void ComputeStakeOut(CStakeOutPoint& point, const CControlPoint& station, const 
     const double dY = design.m_dY - station.m_dY;
     point.m_dDist = SideLength(dX, dY);
     SetSideDirection(point.m_angA, dX, dY);
-    if (orientation == nullptr) return;
+    if (orientation == nullptr) {
+        point.m_angReading.SetUndefined();
+        return;
+    }
     CAngleValue toOrientation;
     const double alpha = SetSideDirection(toOrientation, orientation->m_dX - station.m_dX,
                                           orientation->m_dY - station.m_dY)
@@ -96,10 +99,14 @@ void ComputeStakeOut(CStakeOutPoint& point, const CControlPoint& station, const 
     point.m_angReading.SetRadians(point.m_angA.ToRadians() - alpha);
 }
 
+const CControlPoint* StakeOutOrientation(const CStakeOutTask& task, const CPointCatalog& control) {
+    return task.m_strSecond.empty() ? nullptr : control.Find(task.m_strSecond);
+}
+
 void ComputeStakeOutTask(CStakeOutTask& task, const CPointCatalog& control, const CPointCatalog& design) {
     const CControlPoint* station = control.Find(task.m_strName);
     if (station == nullptr) return;
-    const CControlPoint* orientation = task.m_strSecond.empty() ? nullptr : control.Find(task.m_strSecond);
+    const CControlPoint* orientation = StakeOutOrientation(task, control);
     for (CStakeOutPoint& point : task.m_Points)
         if (const CControlPoint* target = design.Find(point.m_strName))
             ComputeStakeOut(point, *station, orientation, *target);

@@ -37,12 +37,18 @@ std::vector<std::string> FindNearest(const CPointCatalog& catalog, int32_t n, do
 int32_t CreateStakeOut(CSurveyObject& object, const std::vector<std::string>& designPoints, int32_t n,
                        CPrompt& prompt);
 
+// The task's orientation point in the control catalogue; null when the task names none or the
+// catalogue has no point of that name: the circle readings then are not computed.
+const CControlPoint* StakeOutOrientation(const CStakeOutTask& task, const CPointCatalog& control);
+
 // The elements of a design point from station `station`: distance, direction angle (kept when
 // the point lies on the station) and, with an orientation point, the circle reading set to
-// zero on it.
+// zero on it. Without one the reading is no value (CAngleValue::SetUndefined): the file keeps
+// no readings, and one left from an earlier orientation point would be shown until the project
+// is opened again.
 void ComputeStakeOut(CStakeOutPoint& point, const CControlPoint& station, const CControlPoint* orientation,
                      const CControlPoint& design);
 
-// ComputeStakeOut for every point of the task whose design point exists; nothing when the
-// station is not in the control catalogue. The orientation point is used when it is there.
+// ComputeStakeOut for every point of the task whose design point exists, with the task's
+// StakeOutOrientation; nothing when the station is not in the control catalogue.
 void ComputeStakeOutTask(CStakeOutTask& task, const CPointCatalog& control, const CPointCatalog& design);

@@ -53,7 +53,7 @@ void WriteStatement(CStakeOutTask& task, const CPointCatalog& control, const CPo
     sink.AddText(kTitle);
     sink.AddText(Format(kStationLine, station->m_strName, station->m_dX, station->m_dY));
 
-    const CControlPoint* orientation = task.m_strSecond.empty() ? nullptr : control.Find(task.m_strSecond);
+    const CControlPoint* orientation = StakeOutOrientation(task, control);
     const char* rule = orientation != nullptr ? kReadingsRule : kPlainRule;
     if (orientation != nullptr) {
         sink.AddText(Format(kOrientationLine, orientation->m_strName, orientation->m_dX, orientation->m_dY));

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/text/Format.h"
+#include "core/text/PrintableText.h"
 #include "io/SafeFile.h"
 #include "model/SurveyObject.h"
 #include "render/PagePainter.h"
@@ -38,7 +39,7 @@ std::optional<std::string> PdfBytes(CSchemePainter& scheme, const std::string& n
     QPdfWriter writer(&buffer);
     writer.setResolution(kPdfResolution);
     writer.setPageLayout(paper);
-    writer.setTitle(QString::fromStdString(name));
+    writer.setTitle(QString::fromStdString(PrintableText(name)));
     writer.setCreator(QStringLiteral("TAV"));
     if (!PrintSchemePage(writer, scheme, name, window)) return std::nullopt;
     return buffer.data().toStdString();
@@ -56,7 +57,7 @@ std::optional<std::string> SvgBytes(CSchemePainter& scheme, const std::string& n
     generator.setResolution(qRound(kPagePixelsPerInch));
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(QString::fromStdString(name));
+    generator.setTitle(QString::fromStdString(PrintableText(name)));
     generator.setDescription(QStringLiteral("TAV"));
     QPainter painter;
     if (!painter.begin(&generator)) return std::nullopt;

@@ -175,6 +175,28 @@ TEST_F(CliDataSafetyTest, AWriteProtectedFileIsNotReplaced) {
     EXPECT_EQ(ReadText(protectedFile), "protected");
 }
 
+// An output named by a link whose file does not exist yet is written where the link points;
+// links in a loop name no file and are refused. The links stay links.
+TEST_F(CliDataSafetyTest, AnOutputThroughASymbolicLinkIsWrittenThroughOrRefused) {
+    fs::create_symlink("new.tvb", m_Dir / "dangling.tvb");
+    fs::create_symlink("drawing.dxf", m_Dir / "dangling.dxf");
+    fs::create_symlink("loop.tvb", m_Dir / "loop.tvb");
+    fs::create_symlink("loop.dxf", m_Dir / "loop.dxf");
+    EXPECT_EQ(Run({"convert", m_Project, (m_Dir / "dangling.tvb").string()}).m_nExit, 0);
+    EXPECT_EQ(ReadText(m_Dir / "new.tvb").rfind("TVB V5.0\r\n", 0), 0U);
+    EXPECT_EQ(Run({"export-scheme", m_Project, (m_Dir / "dangling.dxf").string()}).m_nExit, 0);
+    EXPECT_TRUE(fs::is_regular_file(m_Dir / "drawing.dxf"));
+    for (const char* loop : {"loop.tvb", "loop.dxf"}) {
+        const std::string path = (m_Dir / loop).string();
+        CRun run = Run({loop == std::string("loop.tvb") ? "convert" : "export-scheme", m_Project, path});
+        EXPECT_EQ(run.m_nExit, 3) << loop;
+        EXPECT_TRUE(Contains(run.m_strErr, "не удалось записать файл " + path + ": символьные ссылки замкнуты в кольцо"))
+            << run.m_strErr;
+    }
+    for (const char* link : {"dangling.tvb", "dangling.dxf", "loop.tvb", "loop.dxf"})
+        EXPECT_TRUE(fs::is_symlink(m_Dir / link)) << link;
+}
+
 TEST_F(CliDataSafetyTest, APipeIsRefusedAtOnce) {
     const std::string fifo = (m_Dir / "pipe.tvb").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

@@ -35,6 +35,35 @@ TEST_F(CliTest, TableEditsLandInTheRowsShownAfterASort) {
               "ё1,1,2,0,,2\n");
 }
 
+// A check cell takes the texts of a tick, those the listing prints included, and refuses others.
+TEST_F(CliTest, TableCheckCellsTakeTheTextsOfATick) {
+    const std::string out = (m_Dir / "out.tvb").string();
+    CRun run = Run({"table", kSmall, "--node", "0x75", "--edit", "1:Отрисовка=нет", "--edit", "1:Ф=да", "--edit",
+                    "1:Ориентирный=[ ]", "--edit", "2:Ф=[x]", "--edit", "2:Тип пункта=может быть", "-o", out});
+    EXPECT_EQ(run.m_nExit, 1);
+    EXPECT_EQ(run.m_strErr, "TAV: Отметку ставят текстом 1, да, +, on, true, yes, x или [x], снимают текстом 0, нет, -, "
+                            "off, false, no или [ ].\n");
+    EXPECT_NE(run.m_strOut.find("\nБ2\t[x]\t10.500\t20.250\t[x]\t3.000\t0101\t\t[ ]\t[x]\t[ ]\n"), std::string::npos)
+        << run.m_strOut;
+    EXPECT_NE(run.m_strOut.find("\nA1\t[x]\t0.100\t0.200\t[x]\t0.300\t\t\t[ ]\t[x]\t[x]\n"), std::string::npos)
+        << run.m_strOut;
+    EXPECT_EQ(Run({"table", out, "--node", "0x75"}).m_strOut, run.m_strOut);
+}
+
+// The stake-out elements are computed: an edit is refused saying why, and at a station without
+// an orientation point "Направление" is empty, saved and read back so.
+TEST_F(CliTest, TableStakeOutElementsSayWhyTheyTakeNoEdit) {
+    CRun oriented = Run({"table", kSmall, "--node", "0x10196", "--edit", "1:Направление=5"});
+    EXPECT_EQ(oriented.m_nExit, 1);
+    EXPECT_EQ(oriented.m_strErr, "TAV: Выносные элементы вычисляются по координатам пунктов и точек проекта и не вводятся.\n");
+    const std::string out = (m_Dir / "out.tvb").string();
+    ASSERT_EQ(Run({"table", kSmall, "--node", "0x83", "--edit", "1:Ориентир=", "-o", out}).m_nExit, 0);
+    CRun plain = Run({"table", out, "--node", "0x10196", "--edit", "1:Направление=5"});
+    EXPECT_EQ(plain.m_nExit, 1);
+    EXPECT_EQ(plain.m_strErr, "TAV: Направление не вычисляется: ориентир станции не задан или его нет в каталоге пунктов.\n");
+    EXPECT_NE(plain.m_strOut.find("\nД1\t1.000\t1.000\t41°38.0'\t\t1.204\n"), std::string::npos) << plain.m_strOut;
+}
+
 TEST_F(CliTest, TableRefusalsAndKeysThatNameNoTable) {
     // The rows in the file's order: Б2, A1, Пункт 7, ё1.
     CRun refused = Run({"table", kSmall, "--node", "117", "--edit", "2:Пункт=Б2"});

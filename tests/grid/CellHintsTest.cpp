@@ -1,5 +1,6 @@
-// Tool tips of the table: a header's whole caption, the meaning of a check cell's picture in its
-// state, and the note of a code from the code table (found also when typed without its zeros).
+// Tool tips of the table: a header's whole caption, why a read-only cell takes no edit, the
+// meaning of a check cell's picture in its state, and the note of a code from the code table
+// (found also when typed without its zeros).
 #include "grid/CellHints.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,22 @@ TEST(CellHints, HeadersChecksAndCodesExplainThemselves) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(CellHint(sheet, c.m_Hit), c.m_strHint) << c.m_Hit.m_nRow << "," << c.m_Hit.m_nColumn << "," << c.m_Hit.m_nSub;
+}
+
+// A sheet whose second row is read-only in its one column, saying why.
+class CReasonSheet : public CGridSheet {
+public:
+    bool IsReadOnly(int row, int, int) const override { return row == 1; }
+    std::string ReadOnlyReason(int row, int, int) const override { return row == 1 ? "Вычисляется" : ""; }
+};
+
+TEST(CellHints, AReadOnlyCellSaysWhyItTakesNoEdit) {
+    CReasonSheet sheet;
+    sheet.AddColumn("S (м)", 0, 90, kColumnReal);
+    sheet.AddRow(2);
+    EXPECT_EQ(CellHint(sheet, {EGridArea::Cell, false, 1, 0, -1}), "Вычисляется");
+    EXPECT_EQ(CellHint(sheet, {EGridArea::Cell, false, 0, 0, -1}), "");
+    EXPECT_EQ(CellHint(sheet, {EGridArea::Header, false, -1, 0, -1}), "S (м)");
 }
 
 }  // namespace

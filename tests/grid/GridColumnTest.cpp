@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/angles/AngleConstants.h"
+#include "grid/columns/CheckColumn.h"
 #include "grid/columns/GridColumn.h"
 #include "grid/columns/GroupColumns.h"
 #include "grid/columns/TextColumns.h"
@@ -150,6 +151,32 @@ TEST_F(GridColumnTest, CheckColumnDefaultsAndConversions) {
     EXPECT_FALSE(check->GetCheck(1));
     check->SetText(1, "да");
     EXPECT_TRUE(check->GetCheck(1));
+}
+
+// A typed text is a tick or none only when it says so; what the table listing prints for a
+// check reads back as what it shows.
+TEST_F(GridColumnTest, CheckColumnReadsTheTextsOfATickAndRefusesOthers) {
+    const std::unique_ptr<CGridColumn> check = Make(kColumnCheck);
+    const struct {
+        const char* m_szTyped;
+        int m_nCheck;  // 1 tick, 0 none, -1 refused
+    } cases[] = {
+        {"1", 1},     {"0", 0},      {"да", 1},   {"Нет", 0},     {"+", 1},     {"-", 0},
+        {"on", 1},    {"OFF", 0},    {"True", 1}, {"false", 0},   {"yes", 1},   {"no", 0},
+        {"[x]", 1},   {"[ ]", 0},    {" X ", 1},  {"", 0},        {"2", -1},    {"нит", -1},
+        {"да нет", -1}, {"x1", -1},  {"-1", -1},
+    };
+    for (const auto& c : cases) {
+        CCellValue value;
+        std::string message;
+        const bool read = check->ParseInput(c.m_szTyped, value, message);
+        EXPECT_EQ(read, c.m_nCheck >= 0) << c.m_szTyped;
+        if (!read) {
+            EXPECT_EQ(message, kCheckTextRefused) << c.m_szTyped;
+            continue;
+        }
+        EXPECT_EQ(value, CCellValue(c.m_nCheck == 1)) << c.m_szTyped;
+    }
 }
 
 TEST_F(GridColumnTest, GroupsHoldSubColumnsAndSumTheirWidths) {

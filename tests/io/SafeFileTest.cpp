@@ -70,6 +70,36 @@ TEST_F(SafeFile, WritesThroughASymbolicLink) {
     EXPECT_EQ(ReadWholeFile(PathOf("real.tvb")), "new");
 }
 
+// A link whose file does not exist yet is written through as well: the file appears where the
+// link points, relative to the link's folder, at the end of a chain of links too.
+TEST_F(SafeFile, WritesThroughADanglingSymbolicLink) {
+    fs::create_directories(m_Folder / "sub");
+    fs::create_symlink("sub/new.tvb", m_Folder / "dangling.tvb");
+    fs::create_symlink("dangling.tvb", m_Folder / "chain.tvb");
+    fs::create_symlink(m_Folder / "sub" / "absolute.tvb", m_Folder / "absolute.tvb");
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(PathOf("chain.tvb"), "first", &error)) << error;
+    EXPECT_EQ(ReadWholeFile(PathOf("sub/new.tvb")), "first");
+    ASSERT_TRUE(WriteFileAtomically(PathOf("absolute.tvb"), "second", &error)) << error;
+    EXPECT_EQ(ReadWholeFile(PathOf("sub/absolute.tvb")), "second");
+    for (const char* link : {"dangling.tvb", "chain.tvb", "absolute.tvb"}) EXPECT_TRUE(fs::is_symlink(m_Folder / link));
+    EXPECT_EQ(Entries(), (std::set<std::string>{"absolute.tvb", "chain.tvb", "dangling.tvb", "sub"}));
+}
+
+// Links that lead round in a loop name no file: the save is refused and the links stay.
+TEST_F(SafeFile, SymbolicLinksInALoopAreRefused) {
+    fs::create_symlink("self.tvb", m_Folder / "self.tvb");
+    fs::create_symlink("b.tvb", m_Folder / "a.tvb");
+    fs::create_symlink("a.tvb", m_Folder / "b.tvb");
+    for (const char* link : {"self.tvb", "a.tvb"}) {
+        std::string error;
+        EXPECT_FALSE(WriteFileAtomically(PathOf(link), "new", &error)) << link;
+        EXPECT_EQ(error, "не удалось записать файл " + PathOf(link) + ": символьные ссылки замкнуты в кольцо");
+    }
+    EXPECT_EQ(Entries(), (std::set<std::string>{"a.tvb", "b.tvb", "self.tvb"}));
+    for (const char* link : {"self.tvb", "a.tvb", "b.tvb"}) EXPECT_TRUE(fs::is_symlink(m_Folder / link));
+}
+
 struct CFailureCase {
     const char* m_pszName;
     const char* m_pszTarget;  // relative to the test folder

@@ -34,6 +34,14 @@ TEST(PageTitleTest, TheLineIsSharedByTheLengthsOfTheTexts) {
     EXPECT_TRUE(empty.m_Texts.empty());
 }
 
+TEST(PageTitleTest, ControlCharactersOfTheTextsAreBlanks) {
+    CPageDrawing drawing;
+    AddPageTitle(drawing, {"Объект\x01\t1\x1b", "Масштаб\x7f"}, kPage);
+    ASSERT_EQ(drawing.m_Texts.size(), 2U);
+    EXPECT_EQ(drawing.m_Texts[0].m_strText, "Объект  1 ");
+    EXPECT_EQ(drawing.m_Texts[1].m_strText, "Масштаб ");
+}
+
 TEST(PageTitleTest, ThePageNumberIsCentredOnTheLastLine) {
     CPageDrawing drawing;
     EXPECT_EQ(AddPageFooter(drawing, 1, 5, kPage), 24.0);

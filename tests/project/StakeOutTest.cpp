@@ -202,7 +202,7 @@ TEST(ComputeStakeOutTest, Elements) {
         {"east of station", {0, 0}, true, {100, 0}, {0, 50}, {90, 0, 0}, {90, 0, 0}, 50},
         {"reading reduced into one turn", {0, 0}, true, {0, 100}, {100, 0}, {0, 0, 0}, {270, 0, 0}, 100},
         {"orientation on the station", {0, 0}, true, {0, 0}, {-30, -40}, {233, 7, 48}, {233, 7, 48}, 50},
-        {"without orientation", {10, 10}, false, {0, 0}, {20, 20}, {45, 0, 0}, {0, 0, 0}, std::sqrt(200.0)},
+        {"without orientation", {10, 10}, false, {0, 0}, {20, 20}, {45, 0, 0}, {}, std::sqrt(200.0)},
     };
     for (const CElementCase& c : cases) {
         SCOPED_TRACE(c.m_szName);
@@ -210,9 +210,12 @@ TEST(ComputeStakeOutTest, Elements) {
         const CControlPoint orientation = MakePoint(c.m_Orientation.m_dX, c.m_Orientation.m_dY);
         const CControlPoint design = MakePoint(c.m_Design.m_dX, c.m_Design.m_dY);
         CStakeOutPoint point;
+        point.m_angReading.SetDms(12, 0, 0);  // left from an earlier orientation point
         ComputeStakeOut(point, station, c.m_bOriented ? &orientation : nullptr, design);
         EXPECT_TRUE(HasDms(point.m_angA, c.m_Direction));
-        EXPECT_TRUE(HasDms(point.m_angReading, c.m_Reading));
+        // Without an orientation point there is no reading: no value, not zero.
+        EXPECT_EQ(point.m_angReading.IsDefined(), c.m_bOriented);
+        if (c.m_bOriented) EXPECT_TRUE(HasDms(point.m_angReading, c.m_Reading));
         EXPECT_NEAR(point.m_dDist, c.m_dDist, 1e-9);
     }
 }

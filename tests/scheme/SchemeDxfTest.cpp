@@ -148,6 +148,7 @@ TEST(SchemeDxfTest, NamesAreWrittenInTheDeclaredCodePage) {
         {"Угол дома", "Угол дома"},
         {"Ωmega", "\\U+03A9mega"},    // not in Windows-1251
         {"a\nb\tc", "a b c"},          // control characters
+        {"d\x7f\xC2\x85" "e", "d  e"},  // DEL and a C1 control
         {"100%", "100%"},              // a lone percent sign is a percent sign
         {"a%%b", "a%%%%%%b"},          // %%% is one percent sign
         {"\xF0\x9F\x98\x80x", "?x"},   // beyond U+FFFF
@@ -189,4 +190,19 @@ TEST(SchemeDxfTest, AnEmptySchemeIsAValidDrawingWithoutEntities) {
     const CDxfReadBack drawing = ReadBack(WriteSchemeDxf(CSchemeScene()));
     EXPECT_TRUE(drawing.m_Entities.empty());
     EXPECT_EQ(drawing.m_Layers.size(), 10U);
+}
+
+// A name with control characters is drawn with blanks for them on the screen and on paper, and
+// written so in the drawing: no line break or control code ends the TEXT early.
+TEST(SchemeDxfTest, ControlCharactersOfANameAreBlanksInTheSceneAndTheDrawing) {
+    CSurveyObject object;
+    AddControl(object, "A\x01" "B\tC\r\nD\x1b\x7f", 0.0, 0.0);
+    const CSchemeScene scene = BuildSchemeScene(object);
+    const auto mark = std::find_if(scene.GetItems().begin(), scene.GetItems().end(),
+                                   [](const CSchemeItem& item) { return item.m_nLabel != CSchemeItem::kNoLabel; });
+    ASSERT_NE(mark, scene.GetItems().end());
+    EXPECT_EQ(scene.GetLabel(*mark), "A B C  D  ");
+    const CDxfReadBack drawing = ReadBack(WriteSchemeDxf(scene));
+    const std::vector<std::string> expected = {"POINT CONTROL_POINTS 0,0", "TEXT CONTROL_POINTS 0.5,-0.5 h1 \"A B C  D  \""};
+    EXPECT_EQ(drawing.m_Entities, expected);
 }

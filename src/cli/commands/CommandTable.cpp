@@ -115,7 +115,12 @@ private:
         auto cell = equals == std::string::npos ? std::nullopt : Cell(text.substr(0, equals));
         if (!cell) return Usage("--edit takes ROW:COLUMN=TEXT with a row number and a column caption");
         if (!m_Table.IsCellEditable(*cell)) {
-            m_Context.m_Err << "tav-cli: the cell " << text.substr(0, equals) << " cannot be edited\n";
+            // The table's own word on why, as its message box; otherwise the plain fact.
+            const std::string reason = m_Table.ReadOnlyReason(cell->m_nRow, cell->m_nColumn, cell->m_nSub);
+            if (reason.empty())
+                m_Context.m_Err << "tav-cli: the cell " << text.substr(0, equals) << " cannot be edited\n";
+            else
+                m_Table.ShowError(reason);
             m_bRefused = true;
             return true;
         }

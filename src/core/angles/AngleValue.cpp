@@ -183,6 +183,9 @@ void CAngleValue::SetUndefined() {
 bool CAngleValue::IsDefined() const { return std::isfinite(m_dSeconds); }
 
 bool CAngleValue::operator==(const CAngleValue& other) const {
+    // Seconds that are not a number never equal themselves; two angles that do not exist are
+    // the same value, so that records holding them compare equal to their copies.
+    if (!IsDefined() || !other.IsDefined()) return IsDefined() == other.IsDefined();
     return m_nDegrees == other.m_nDegrees && m_nMinutes == other.m_nMinutes &&
            m_dSeconds == other.m_dSeconds;
 }

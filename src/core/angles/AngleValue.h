@@ -51,6 +51,6 @@ public:
     // stored member is (the text "-0" means minus zero degrees).
     void Normalize(bool forceNegative = false);
 
-    // Exact member-wise equality (no normalisation, no tolerance).
+    // Exact member-wise equality (no normalisation, no tolerance); two undefined angles are equal.
     bool operator==(const CAngleValue& other) const;
 };

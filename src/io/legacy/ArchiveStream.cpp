@@ -99,5 +99,7 @@ void CArchiveWriter::WriteAngle(const CAngleValue& angle) {
     if (degrees < 0 || degrees > 0xFFFF) degrees = (degrees % 360 + 360) % 360;
     WriteU16(static_cast<uint16_t>(degrees));
     WriteU16(angle.m_nMinutes);
-    WriteDouble(angle.m_dSeconds);
+    // Seconds that are not a number (an angle that does not exist, SetUndefined: 0° 0') are
+    // written as zero, as reading takes them back: the form has no way to say "no value".
+    WriteDouble(angle.IsDefined() ? angle.m_dSeconds : 0.0);
 }

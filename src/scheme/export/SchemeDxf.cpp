@@ -9,6 +9,7 @@
 
 #include "core/text/Encoding.h"
 #include "core/text/Format.h"
+#include "core/text/PrintableText.h"
 #include "core/text/Utf8.h"
 #include "scheme/drawing/SchemePens.h"
 #include "scheme/export/DxfTextWriter.h"
@@ -273,7 +274,7 @@ std::string DxfText(const std::string& utf8) {
         const std::string_view character(utf8.data() + pos, length == 0 ? 1 : length);
         pos += character.size();
         if (length == 0 || codePoint > 0xFFFF) text += '?';
-        else if (codePoint < 0x20 || codePoint == 0x7F) text += ' ';
+        else if (IsUnprintableCharacter(codePoint)) text += ' ';
         else if (IsCp1251Representable(character)) text += Utf8ToCp1251(character);
         else text += Format("\\U+%04X", static_cast<unsigned>(codePoint));
     }

@@ -27,8 +27,9 @@ int DxfColourNumber(CRgb colour);
 double SchemeDxfTextHeight(const CWorldRect& bounds);
 
 // A name as a TEXT holds it: Windows-1251 bytes, \U+XXXX for a character beyond them ('?' beyond
-// U+FFFF), a blank for a control character; in a name with "%%" every '%' is written "%%%", so
-// that CAD programs do not take it for one of their special codes.
+// U+FFFF), a blank for a control character (IsUnprintableCharacter: no line break or code ends
+// the text early); in a name with "%%" every '%' is written "%%%", so that CAD programs do not
+// take it for one of their special codes.
 std::string DxfText(const std::string& utf8);
 
 // The whole drawing file.

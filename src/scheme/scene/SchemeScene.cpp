@@ -1,5 +1,7 @@
 #include "scheme/scene/SchemeScene.h"
 
+#include "core/text/PrintableText.h"
+
 void CSchemeScene::AddSegment(CWorldPoint from, CWorldPoint to, const CSchemePen& pen) {
     CSchemeItem item;
     item.m_eKind = m_eKind;
@@ -20,7 +22,7 @@ void CSchemeScene::AddMark(ESchemeShape shape, CWorldPoint at, const CSchemePen&
     item.m_To = at;
     if (label) {
         item.m_nLabel = static_cast<uint32_t>(m_Labels.size());
-        m_Labels.push_back(*label);
+        m_Labels.push_back(PrintableText(*label));
     }
     m_Items.push_back(item);
     m_Bounds.Add(at);

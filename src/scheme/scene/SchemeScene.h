@@ -54,7 +54,8 @@ public:
     // The kind of record the items added from now on are drawn for.
     void SetKind(ESchemeKind kind) { m_eKind = kind; }
     void AddSegment(CWorldPoint from, CWorldPoint to, const CSchemePen& pen);
-    // A symbol standing on the point; label is the name it shows, if any.
+    // A symbol standing on the point; label is the name it shows, if any, its control characters
+    // shown as blanks (PrintableText) on the screen, on paper and in every exported file.
     void AddMark(ESchemeShape shape, CWorldPoint at, const CSchemePen& pen, const std::string* label = nullptr);
     void AddArc(CWorldPoint vertex, float startDegrees, float spanDegrees, const CSchemePen& pen);
 

@@ -2,7 +2,9 @@
 // names that are not control points, tree nodes, the computed elements and the statement.
 #include <numbers>
 
+#include "io/ProjectFile.h"
 #include "tables/ProjectTableFixture.h"
+#include "tables/project/stakeout/StakeOutPointTable.h"
 
 namespace {
 
@@ -108,6 +110,50 @@ TEST_F(StakeOutTablesTest, ElementsAreReadOnly) {
     }
     EXPECT_DOUBLE_EQ(m_pTask->m_Points[0].m_dDist, 100.0);
     EXPECT_TRUE(table->IsCellEditable({0, kCoordinates, 0}));
+}
+
+// "Направление" is the circle reading counted from the station's orientation point. Without
+// one it is no value: the cell is empty, as it is when the project is opened again, since the
+// file keeps the orientation point and no elements. An edit is refused, saying why.
+TEST_F(StakeOutTablesTest, TheReadingShowsWhatTheSavedProjectShowsAndSaysWhyItTakesNoEdit) {
+    const uint32_t points = ElementNodeKey(kNodeStakeOutStation, 1);
+    // The point table as the project read back from its saved file shows it.
+    const auto asSaved = [&] {
+        CMemoryProfile profile;
+        std::unique_ptr<CSurveyObject> saved = ReadProjectText(WriteProjectText(m_Object), profile).m_pObject;
+        EXPECT_NE(saved, nullptr);
+        if (saved == nullptr) return std::string();
+        CTableContext context{*saved, profile, m_Prompt, m_Report};
+        return ListTable(*CreateNodeTable(context, points));
+    };
+    auto stations = Open(kNodeStakeOut);
+    const struct {
+        const char* m_szOrientation;
+        const char* m_szReading;  // of P2 (0, 100) from A (0, 0)
+        const char* m_szReason;
+    } cases[] = {
+        {"", "", kStakeOutNoOrientation},
+        {"B", "90°00.0'", kStakeOutElementComputed},  // B (1000, 0)
+        {"", "", kStakeOutNoOrientation},                   // not the reading of B left over
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_szOrientation);
+        ASSERT_TRUE(stations->CommitText({0, kOrientation, -1}, c.m_szOrientation));
+        auto table = Open(points);
+        EXPECT_EQ(table->GetText(0, kReading), c.m_szReading);
+        EXPECT_EQ(ListTable(*table), asSaved());
+        EXPECT_FALSE(table->IsCellEditable({0, kReading, -1}));
+        EXPECT_FALSE(table->CommitText({0, kReading, -1}, "10"));
+        EXPECT_EQ(table->ReadOnlyReason(0, kReading, -1), c.m_szReason);
+        EXPECT_EQ(table->ReadOnlyReason(0, kDistance, -1), kStakeOutElementComputed);
+        EXPECT_EQ(table->ReadOnlyReason(0, kPoint, -1), "");
+        EXPECT_EQ(table->GetText(0, kReading), c.m_szReading);
+    }
+    // An orientation point the catalogue lacks gives no reading either.
+    m_pTask->m_strSecond = "Z";
+    auto table = Open(points);
+    EXPECT_EQ(table->GetText(0, kReading), "");
+    EXPECT_EQ(table->ReadOnlyReason(0, kReading, -1), kStakeOutNoOrientation);
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 // TStakeOutPointTable: what the points tables of a stake-out task and of a perpendicular
 // stake-out task share: the design point and its coordinates, then the elements of the point
 // (angles and lengths of CStakeOutPoint, each column bound to its member), which the task's
-// computation fills again after every change and which are therefore read-only.
+// computation fills again after every change and which are therefore read-only, saying so.
 
 #include <vector>
 
 #include "model/records/ProjectRecords.h"
 #include "tables/project/DesignPointRows.h"
+
+inline constexpr const char* kStakeOutElementComputed =
+    "Выносные элементы вычисляются по координатам пунктов и точек проекта и не вводятся.";
 
 // One column of the elements: an angle (kind "angle") or a length (real, linear decimals, zero
 // shown empty).
@@ -61,6 +64,14 @@ protected:
     void Recompute() override {
         if (T* task = Task()) Compute(*task);
     }
+    std::string ReadOnlyReason(int row, int column, int sub) const override {
+        const int field = column - kColFirstOwn;
+        if (sub >= 0 || field < 0 || field >= static_cast<int>(m_Fields.size()))
+            return TDesignPointRowsTable::ReadOnlyReason(row, column, sub);
+        return ElementReason(static_cast<size_t>(field));
+    }
+    // Why the element in m_Fields[field] takes no edit.
+    virtual std::string ElementReason(size_t) const { return kStakeOutElementComputed; }
 
 private:
     CCollection<T>& m_Tasks;
