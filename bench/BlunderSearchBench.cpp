@@ -3,7 +3,7 @@
 // 250 stations a task; 500 points give about 4,100 measurements, each of them one trial.
 // Noise 2" and 3 mm; one direction carries a 40" blunder. Targets: without recompute, 500
 // points under 10 s and about 20 full adjustments of the same network; with recompute, 200
-// points under 30 s.
+// points under 30 s. Then one station seeing 250 to 3,000 targets (below): 1,000 under 2 s.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -96,24 +96,101 @@ std::unique_ptr<CSurveyObject> MakeProject(int points, size_t& measurements) {
     return object;
 }
 
+// One initial station seeing many targets: "Ц" at the centre sights every target on a spiral
+// 300 to 1,500 m out, with a direction and a distance to each. Each target is also sighted,
+// with a direction and a distance, from one of the initial points "О1", "О2", ... on a circle
+// 2 km out, 50 targets to each (which sight the centre too), so that every target stays
+// determined whichever single measurement a trial leaves out. Noise 2" and 3 mm; the centre's
+// second direction carries a 40" blunder. Target: 1,000 targets under 2 s.
+std::unique_ptr<CSurveyObject> MakeStarProject(int targets, size_t& measurements) {
+    auto object = std::make_unique<CSurveyObject>();
+    std::mt19937 random(20261214u);
+    std::normal_distribution<double> angleNoise(0.0, 2.0 / kRho);
+    std::normal_distribution<double> distanceNoise(0.0, 0.003);
+    auto addPoint = [&](const std::string& name, double x, double y, uint32_t flags) {
+        CControlPoint* point = object->m_Points.Lookup(name, true);
+        point->m_dX = x;
+        point->m_dY = y;
+        point->m_nFlags = flags;
+    };
+    const int outer = (targets + 49) / 50;
+    std::vector<std::pair<double, double>> at;
+    addPoint("Ц", 0.0, 0.0, 0x001);
+    at.emplace_back(0.0, 0.0);
+    for (int k = 0; k < outer; ++k) {
+        const double angle = kTwoPi * k / outer;
+        addPoint("О" + std::to_string(k + 1), 2000.0 * std::cos(angle), 2000.0 * std::sin(angle), 0x001);
+        at.emplace_back(2000.0 * std::cos(angle), 2000.0 * std::sin(angle));
+    }
+    for (int k = 0; k < targets; ++k) {
+        const double radius = 300.0 + 1200.0 * (k + 0.5) / targets;
+        const double angle = 2.399963229728653 * k;  // the golden angle: no two targets in line
+        addPoint("т" + std::to_string(k + 1), radius * std::cos(angle), radius * std::sin(angle), 0x004);
+        at.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
+    }
+    auto name = [&](size_t index) {
+        if (index == 0) return std::string("Ц");
+        if (index <= static_cast<size_t>(outer)) return "О" + std::to_string(index);
+        return "т" + std::to_string(index - outer);
+    };
+    CPlanTask& task = *object->m_PlanTasks.Add(std::make_unique<CPlanTask>());
+    task.m_nStatus = 1;
+    measurements = 0;
+    auto sight = [&](CStation& station, size_t from, size_t to, bool distance) {
+        CObservation& observation = station.m_Observations.emplace_back();
+        observation.m_strTarget = name(to);
+        const double dx = at[to].first - at[from].first;
+        const double dy = at[to].second - at[from].second;
+        observation.m_Direction.SetRadians(Wrap(std::atan2(dy, dx) + angleNoise(random)));
+        ++measurements;
+        if (!distance) return;
+        observation.m_bHasDistance = true;
+        const double length = std::hypot(dx, dy) + distanceNoise(random);
+        observation.m_Distance.m_dSlope = observation.m_Distance.m_dHorizontal = length;
+        observation.m_Distance.m_dError = 0.005;
+        ++measurements;
+    };
+    auto addStation = [&](size_t index) -> CStation& {
+        auto created = std::make_unique<CStation>();
+        created->m_strName = name(index);
+        created->m_dDirectionError = 2.0;
+        return *task.m_Stations.Add(std::move(created));
+    };
+    CStation& centre = addStation(0);
+    for (int k = 0; k < targets; ++k) sight(centre, 0, static_cast<size_t>(outer + 1 + k), true);
+    CAngleValue& blundered = centre.m_Observations[1].m_Direction;
+    blundered.SetRadians(Wrap(blundered.ToRadians() + 40.0 / kRho));
+    for (int o = 0; o < outer; ++o) {
+        CStation& station = addStation(static_cast<size_t>(o + 1));
+        sight(station, static_cast<size_t>(o + 1), 0, false);
+        for (int k = o; k < targets; k += outer)
+            sight(station, static_cast<size_t>(o + 1), static_cast<size_t>(outer + 1 + k), true);
+    }
+    return object;
+}
+
 constexpr int32_t kLastTask = 100;
+
+using CMakeProject = std::unique_ptr<CSurveyObject> (*)(int, size_t&);
 
 // One full adjustment of the same network (built from the project, formed, solved, mu): the
 // yardstick for the cost of the whole search.
-void BM_FullAdjustment(benchmark::State& state) {
+void Adjust(benchmark::State& state, CMakeProject make) {
     size_t measurements = 0;
-    auto object = MakeProject(static_cast<int>(state.range(0)), measurements);
+    auto object = make(static_cast<int>(state.range(0)), measurements);
     for (auto _ : state) {
         std::unique_ptr<CPlanNetwork> network = BuildPlanNetwork(*object, 1, kLastTask, nullptr);
         double mu = 0.0;
         benchmark::DoNotOptimize(network->Adjust(mu));
     }
 }
+
+void BM_FullAdjustment(benchmark::State& state) { Adjust(state, MakeProject); }
 BENCHMARK(BM_FullAdjustment)->Arg(50)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-void Search(benchmark::State& state, bool recompute, EBlunderTrials method) {
+void Search(benchmark::State& state, bool recompute, EBlunderTrials method, CMakeProject make = MakeProject) {
     size_t measurements = 0;
-    auto object = MakeProject(static_cast<int>(state.range(0)), measurements);
+    auto object = make(static_cast<int>(state.range(0)), measurements);
     CFixedPrompt prompt(recompute);
     for (auto _ : state) {
         CReportText report;
@@ -132,6 +209,23 @@ BENCHMARK(BM_BlunderSearchRebuilt)->Arg(50)->Arg(200)->Iterations(1)->Unit(bench
 // Approximate coordinates computed again in every trial (the recompute answer).
 void BM_BlunderSearchRecompute(benchmark::State& state) { Search(state, true, EBlunderTrials::Updated); }
 BENCHMARK(BM_BlunderSearchRecompute)->Arg(50)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
+
+// One station with as many directions as the argument (and as many distances): a trial there
+// must not cost in proportion to the station's size.
+void BM_BlunderSearchOneStation(benchmark::State& state) {
+    Search(state, false, EBlunderTrials::Updated, MakeStarProject);
+}
+BENCHMARK(BM_BlunderSearchOneStation)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// The full adjustment of that network, for scale.
+void BM_FullAdjustmentOneStation(benchmark::State& state) { Adjust(state, MakeStarProject); }
+BENCHMARK(BM_FullAdjustmentOneStation)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

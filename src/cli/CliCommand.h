@@ -19,9 +19,10 @@ struct CCliContext {
     CProfile& m_Profile;
     CCliPrompt& m_Prompt;
     std::ostream& m_Out;  // what the report window would show
-    std::ostream& m_Err;  // message boxes and usage errors
+    std::ostream& m_Err;  // message boxes, usage errors and the progress of long computations
     // Records the reading of the project left out: it must not be written over.
     std::vector<std::string> m_Dropped = {};
+    bool m_bErrIsTerminal = false;  // m_Err is a terminal: progress rewrites one line
 };
 
 struct CCliCommand {

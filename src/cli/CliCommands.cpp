@@ -145,15 +145,19 @@ const std::vector<CCliCommand>& CliCommands() {
           {"--confidence", true, ""},
           {"--json", true, ""}},
          1, 1, RunAdjustCommand},
-        {"blunders", "blunders PROJECT [--tasks A[-B]] [--recompute]",
+        {"blunders", "blunders PROJECT [--tasks A[-B]] [--recompute] [--progress-after SECONDS]",
          "\"Поиск ошибок\" in the planar tasks A..B (default: all tasks): every measurement that is\n"
          "not switched off is left out in turn, the network adjusted without it, and the unit\n"
          "weight error of every trial printed, then the trial that gave the smallest one.\n"
          "--recompute answers Yes to \"Выполнить предварительно расчет приближенных координат?\"\n"
          "(approximate coordinates computed anew in every trial); every other question follows\n"
          "--answer. Nothing is written: the project stays as it was. Exit 1 when a question\n"
-         "was answered No.\n",
-         {{"--tasks", true, ""}, {"--recompute", false, ""}}, 1, 1, RunBlundersCommand, false},
+         "was answered No.\n"
+         "A search that runs longer than --progress-after seconds (default 1) shows how far it\n"
+         "is on stderr: \"Поиск ошибок: 37%\", one line rewritten in place on a terminal, a line\n"
+         "at every tenth otherwise.\n",
+         {{"--tasks", true, ""}, {"--recompute", false, ""}, {"--progress-after", true, ""}}, 1, 1,
+         RunBlundersCommand, false},
         {"heights-approx", "heights-approx PROJECT [--tasks A[-B]]",
          "\"Расчет\" of the height tasks A..B (task numbers; default: all tasks): approximate\n"
          "heights of the points of the levelling lines, found from the initial points and\n"

@@ -1,4 +1,6 @@
 // tav-cli: the computations of TAV without a window, one command per run.
+#include <unistd.h>
+
 #include <iostream>
 #include <memory>
 #include <string>
@@ -101,6 +103,7 @@ int main(int argc, char** argv) {
     }
     CCliPrompt prompt(std::cerr, answer == "yes");
     CCliContext context{*args, *profile, prompt, std::cout, std::cerr};
+    context.m_bErrIsTerminal = isatty(STDERR_FILENO) != 0;
     int code = command->m_pRun(context);
     std::cout.flush();
     if (!profile->Flush()) {

@@ -286,3 +286,31 @@ TEST_F(CliTest, BlundersTriesEveryMeasurementAndLeavesTheProjectAlone) {
     EXPECT_EQ(declined.m_nExit, 0) << declined.m_strErr;
     EXPECT_EQ(declined.m_strOut, run.m_strOut);
 }
+
+// How far the search is goes to stderr, a line at every tenth when stderr is a file, and only
+// once the search has run --progress-after seconds (default 1, which a small project never
+// reaches); stdout is the same listing either way.
+TEST_F(CliTest, BlundersShowsHowFarItIsOnStderrOnly) {
+    fs::path project = m_Dir / "stations.tvb";
+    WriteText(project, StationProject());
+    ASSERT_EQ(Run({"approx", project.string(), "--in-place"}).m_nExit, 0);
+    const CRun quiet = Run({"blunders", project.string()});
+    ASSERT_EQ(quiet.m_nExit, 0) << quiet.m_strErr;
+    EXPECT_EQ(quiet.m_strErr.find('%'), std::string::npos) << quiet.m_strErr;
+
+    const CRun shown = Run({"blunders", project.string(), "--progress-after", "0"});
+    ASSERT_EQ(shown.m_nExit, 0) << shown.m_strErr;
+    EXPECT_EQ(shown.m_strOut, quiet.m_strOut);
+    EXPECT_EQ(shown.m_strErr.rfind(quiet.m_strErr, 0), 0u) << shown.m_strErr;  // the questions come first
+    const std::string progress = shown.m_strErr.substr(quiet.m_strErr.size());
+    EXPECT_EQ(progress.rfind("Поиск ошибок: 0%\n", 0), 0u) << progress;
+    EXPECT_GE(progress.size(), std::string("Поиск ошибок: 100%\n").size());
+    EXPECT_EQ(progress.substr(progress.size() - std::string("Поиск ошибок: 100%\n").size()), "Поиск ошибок: 100%\n")
+        << progress;
+
+    for (const char* bad : {"-1", "soon", "nan"}) {
+        const CRun refused = Run({"blunders", project.string(), "--progress-after", bad});
+        EXPECT_EQ(refused.m_nExit, 2) << bad;
+        EXPECT_EQ(refused.m_strOut, "") << bad;
+    }
+}

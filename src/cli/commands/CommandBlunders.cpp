@@ -1,15 +1,19 @@
-// tav-cli blunders: "Поиск ошибок" over planar tasks, the listing on stdout. Nothing is saved:
-// the search leaves the project as it was.
+// tav-cli blunders: "Поиск ошибок" over planar tasks, the listing on stdout and, for a long
+// search, how far it is on stderr. Nothing is saved: the search leaves the project as it was.
+#include <charconv>
+#include <cmath>
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "cli/CliCommands.h"
 #include "cli/CliProject.h"
 #include "cli/CliPrompt.h"
 #include "cli/CliTaskRange.h"
+#include "core/StreamProgress.h"
 #include "model/SurveyObject.h"
 #include "planar/blunders/BlunderSearch.h"
 #include "report/ReportText.h"
-
 
 namespace {
 
@@ -35,10 +39,28 @@ private:
     bool m_bRecompute;
 };
 
+// Seconds: a finite number, not negative.
+std::optional<double> ParseSeconds(const std::string& text) {
+    double value = 0.0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0)
+        return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 int RunBlundersCommand(CCliContext& context) {
     const std::string& path = context.m_Args.m_Positionals[0];
+    double quiet = CStreamProgress::kQuietSeconds;
+    if (auto option = context.m_Args.Get("--progress-after")) {
+        const std::optional<double> seconds = ParseSeconds(*option);
+        if (!seconds) {
+            context.m_Err << "tav-cli: --progress-after takes a number of seconds, 0 or more\n";
+            return kExitUsage;
+        }
+        quiet = *seconds;
+    }
     auto object = LoadCliProject(context, path);
     if (!object) return kExitUsage;
     auto range = SelectTaskRange(context.m_Args.Get("--tasks"), object->m_PlanTasks, context.m_Err);
@@ -46,7 +68,8 @@ int RunBlundersCommand(CCliContext& context) {
 
     CBlundersPrompt prompt(context.m_Prompt, context.m_Args.Has("--recompute"));
     CReportText report;
-    const int result = SearchPlanBlunders(*object, range->m_nFirst, range->m_nLast, prompt, report, nullptr);
+    CStreamProgress progress(context.m_Err, kBlunderSearchCaption, context.m_bErrIsTerminal, quiet);
+    const int result = SearchPlanBlunders(*object, range->m_nFirst, range->m_nLast, prompt, report, &progress);
     context.m_Out << report.JoinedLines();
     return result < 0 ? kExitNothing : kExitDone;
 }

@@ -7,6 +7,7 @@
 #include "core/angles/AngleConstants.h"
 #include "planar/adjustment/PlanAdjustment.h"
 #include "planar/network/PlanNetwork.h"
+#include "planar/blunders/PairChanges.h"
 
 namespace {
 
@@ -77,13 +78,9 @@ CTrialResiduals::CTrialResiduals(const CPlanNetwork& network) : m_nUnknowns(netw
             addDirection(*station->m_pPoint, *station->Target(direction));
         rows.clear();
         AppendStationObservations(network, *station, rows);
-        // The pairs in the order the walk gives them: consecutive directions, then the closing
-        // pair of a set of more than two.
-        for (size_t j = 0; j < rows.size(); ++j) {
-            const uint32_t back = first + static_cast<uint32_t>(j + 1 < k ? j : k - 1);
-            const uint32_t fore = first + static_cast<uint32_t>(j + 1 < k ? j + 1 : 0);
-            m_Angles.push_back({back, fore, rows[j].m_dWeight, rows[j].m_dFree});
-        }
+        const std::vector<std::pair<uint32_t, uint32_t>> pairs = DirectionPairs(k);
+        for (size_t j = 0; j < rows.size() && j < pairs.size(); ++j)
+            m_Angles.push_back({first + pairs[j].first, first + pairs[j].second, rows[j].m_dWeight, rows[j].m_dFree});
         end(ranges);
     }
     for (const CNetSide* side : network.Sides()) {

@@ -1,5 +1,6 @@
 #include "planar/blunders/TrialUpdate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <unordered_map>
@@ -13,6 +14,7 @@
 #include "planar/network/NetworkTrace.h"
 #include "planar/adjustment/NormalSystem.h"
 #include "planar/network/PlanNetwork.h"
+#include "planar/blunders/PairChanges.h"
 #include "planar/blunders/TrialResiduals.h"
 
 namespace {
@@ -287,7 +289,7 @@ private:
         if (m_pGeneratorStation != station) {
             m_pGeneratorStation = nullptr;
             m_StationGenerators = DirectionGradients(*station);
-            SetGenerators(m_StationGenerators, m_StationInverse, m_StationProducts);
+            m_StationInverse = InverseTimes(m_StationGenerators);
             m_pGeneratorStation = station;
         }
         undo.SaveStation(station);
@@ -318,48 +320,23 @@ private:
         return gradients;
     }
 
-    // Z = N^-1 G and H = G^T Z for generators G.
-    void SetGenerators(const std::vector<CLinearObservation>& generators, Eigen::MatrixXd& z, Eigen::MatrixXd& h) {
+    // N^-1 G for generators G.
+    Eigen::MatrixXd InverseTimes(const std::vector<CLinearObservation>& generators) const {
         const Eigen::Index p = static_cast<Eigen::Index>(generators.size());
-        z.resize(m_FullCorrection.size(), p);
+        Eigen::MatrixXd z(m_FullCorrection.size(), p);
         for (Eigen::Index k = 0; k < p; ++k) z.col(k) = ApplyInverse(generators[k]);
-        h.resize(p, p);
-        for (Eigen::Index i = 0; i < p; ++i) h.row(i) = RowTimes(generators[i], z);
-    }
-
-    // The pairs of a station's direction list of k directions, in the walk's order.
-    static std::vector<std::pair<uint32_t, uint32_t>> Pairs(size_t k) {
-        std::vector<std::pair<uint32_t, uint32_t>> pairs;
-        if (k < 2) return pairs;
-        for (uint32_t j = 1; j < k; ++j) pairs.emplace_back(j - 1, j);
-        if (k > 2) pairs.emplace_back(static_cast<uint32_t>(k - 1), 0);
-        return pairs;
-    }
-
-    // Adds sign * w e e^T to b and sign * w l e to rhs, e = the fore generator minus the back one.
-    static void AddPairs(const std::vector<CLinearObservation>& rows, const std::vector<uint32_t>& positions,
-                         double sign, Eigen::MatrixXd& b, Eigen::VectorXd& rhs) {
-        const std::vector<std::pair<uint32_t, uint32_t>> pairs = Pairs(positions.size());
-        for (size_t j = 0; j < pairs.size() && j < rows.size(); ++j) {
-            const uint32_t back = positions[pairs[j].first];
-            const uint32_t fore = positions[pairs[j].second];
-            const double w = sign * rows[j].m_dWeight;
-            b(fore, fore) += w;
-            b(back, back) += w;
-            b(fore, back) -= w;
-            b(back, fore) -= w;
-            rhs[fore] += w * rows[j].m_dFree;
-            rhs[back] -= w * rows[j].m_dFree;
-        }
+        return z;
     }
 
     // The change of the corrections when N becomes N + G B G^T and L becomes L + G b (Woodbury
-    // identity); nothing when the trial network is too close to singular for the update to be
-    // trusted.
-    std::optional<Eigen::VectorXd> CorrectionChange(const Eigen::MatrixXd& z, const Eigen::MatrixXd& h,
+    // identity), with z = N^-1 G; nothing when the trial network is too close to singular for
+    // the update to be trusted.
+    std::optional<Eigen::VectorXd> CorrectionChange(const Eigen::MatrixXd& z,
                                                     const std::vector<CLinearObservation>& generators,
                                                     const Eigen::MatrixXd& b, const Eigen::VectorXd& rhs) {
         const Eigen::Index p = b.rows();
+        Eigen::MatrixXd h(p, p);  // G^T N^-1 G
+        for (Eigen::Index i = 0; i < p; ++i) h.row(i) = RowTimes(generators[i], z);
         // The eigenvalues of I + B H are those of N^-1/2 (N + G B G^T) N^-1/2 on the span of G:
         // how much of N the trial keeps in each direction it changes.
         const Eigen::MatrixXd capacitance = Eigen::MatrixXd::Identity(p, p) + b * h;
@@ -373,15 +350,43 @@ private:
         return z * s;
     }
 
+    // The update over the generators of the directions whose pairs change only: its rank stays
+    // that of the change, not the size of the station.
     std::optional<Eigen::VectorXd> StationChange(const CEdit& edit) {
-        const Eigen::Index p = static_cast<Eigen::Index>(m_StationGenerators.size());
+        const std::vector<CPairChange> changes =
+            ChangedPairs(edit.m_OldRows, edit.m_NewRows, edit.m_Kept, m_StationGenerators.size());
+        // A direction that gave no pair (the station's only one) leaves the solution as it is.
+        if (changes.empty()) return Eigen::VectorXd::Zero(m_FullCorrection.size());
+        std::vector<uint32_t> touched;
+        for (const CPairChange& change : changes) touched.insert(touched.end(), {change.m_nBack, change.m_nFore});
+        std::sort(touched.begin(), touched.end());
+        touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+        const Eigen::Index p = static_cast<Eigen::Index>(touched.size());
+        auto local = [&](uint32_t position) {
+            return static_cast<Eigen::Index>(std::lower_bound(touched.begin(), touched.end(), position) -
+                                             touched.begin());
+        };
+        // Each pair adds w e e^T to B and w l e to b, e = the fore generator minus the back one.
         Eigen::MatrixXd b = Eigen::MatrixXd::Zero(p, p);
         Eigen::VectorXd rhs = Eigen::VectorXd::Zero(p);
-        std::vector<uint32_t> all(static_cast<size_t>(p));
-        for (uint32_t k = 0; k < all.size(); ++k) all[k] = k;
-        AddPairs(edit.m_OldRows, all, -1.0, b, rhs);
-        AddPairs(edit.m_NewRows, edit.m_Kept, 1.0, b, rhs);
-        return CorrectionChange(m_StationInverse, m_StationProducts, m_StationGenerators, b, rhs);
+        for (const CPairChange& change : changes) {
+            const Eigen::Index back = local(change.m_nBack);
+            const Eigen::Index fore = local(change.m_nFore);
+            const double w = change.m_dWeight;
+            b(fore, fore) += w;
+            b(back, back) += w;
+            b(fore, back) -= w;
+            b(back, fore) -= w;
+            rhs[fore] += w * change.m_dFree;
+            rhs[back] -= w * change.m_dFree;
+        }
+        std::vector<CLinearObservation> generators;
+        Eigen::MatrixXd z(m_StationInverse.rows(), p);
+        for (Eigen::Index k = 0; k < p; ++k) {
+            generators.push_back(m_StationGenerators[touched[k]]);
+            z.col(k) = m_StationInverse.col(touched[k]);
+        }
+        return CorrectionChange(z, generators, b, rhs);
     }
 
     std::optional<Eigen::VectorXd> SideChange(const CEdit& edit) {
@@ -394,9 +399,6 @@ private:
         const CLinearObservation& before = edit.m_OldRows[row];
         const CLinearObservation* after = stays && row < edit.m_NewRows.size() ? &edit.m_NewRows[row] : nullptr;
         const std::vector<CLinearObservation> generators = {before};
-        Eigen::MatrixXd z;
-        Eigen::MatrixXd h;
-        SetGenerators(generators, z, h);
         Eigen::MatrixXd b(1, 1);
         Eigen::VectorXd rhs(1);
         b(0, 0) = -before.m_dWeight;
@@ -405,7 +407,7 @@ private:
             b(0, 0) += after->m_dWeight;
             rhs[0] += after->m_dWeight * after->m_dFree;
         }
-        return CorrectionChange(z, h, generators, b, rhs);
+        return CorrectionChange(InverseTimes(generators), generators, b, rhs);
     }
 
     // N^-1 a for one row a.
@@ -521,11 +523,10 @@ private:
     Eigen::MatrixXd m_Inverse;  // N^-1 while it is small enough to keep; empty otherwise
     CTrialOutcome m_FullOutcome;
     std::unique_ptr<CTrialResiduals> m_pResiduals;  // at the full network's adjusted coordinates
-    // The generators of the station whose trials run now, N^-1 G and G^T N^-1 G.
+    // The generators G of the station whose trials run now, and N^-1 G.
     const CNetStation* m_pGeneratorStation = nullptr;
     std::vector<CLinearObservation> m_StationGenerators;
     Eigen::MatrixXd m_StationInverse;
-    Eigen::MatrixXd m_StationProducts;
 };
 
 CTrialUpdater::CTrialUpdater(CSurveyObject& object, int32_t first, int32_t last, size_t wholeInverseLimit)

@@ -4,8 +4,9 @@
 // measurement out, which changes only a few observations: one side's distance or direction
 // angle (a merged mean, or the value of an earlier record, or nothing), one angle, or one
 // station's direction pairs and their weight. Those rows are taken out of and put into the
-// normal equations by a low-rank update of the solution, the trial's corrected coordinates are
-// set, and the unit weight error is evaluated there exactly as the adjustment does it.
+// normal equations by a low-rank update of the solution, of the rank of the rows that differ
+// (a few, however many directions the station has), the trial's corrected coordinates are set,
+// and the unit weight error is evaluated there exactly as the adjustment does it.
 //
 // A trial the update cannot reproduce faithfully — a point that would leave the network, names
 // that differ only in letter case, a nearly singular trial network — is declined, and the

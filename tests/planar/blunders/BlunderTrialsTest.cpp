@@ -283,6 +283,80 @@ TEST(BlunderTrials, UpdatedSearchFindsTheBlunder) {
     EXPECT_NE(best.find(blundered.m_strTarget + ", ^("), std::string::npos) << best;
 }
 
+// One station sighting many targets, each target also sighted from one of a few outer stations:
+// the station's trials change a few of its many pairs, with the set weight kept, and the outer
+// stations' lists are short enough (three or four directions) to lose or keep the set weight.
+// With noise, a blunder, approximate coordinates a few centimetres off and directions switched
+// off before the search, every updated trial matches a rebuilt one.
+TEST(BlunderTrials, UpdatedTrialsMatchRebuiltOnesAtAStationOfManyDirections) {
+    const struct {
+        uint32_t m_nSeed;
+        int m_nTargets;
+        int m_nOuter;
+    } cases[] = {{1, 40, 2}, {2, 9, 4}, {3, 25, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_nSeed);
+        CTestProject project;
+        std::mt19937 random(c.m_nSeed);
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        std::normal_distribution<double> noise(0.0, 2.0);
+        auto offset = [&] { return 0.1 * (unit(random) - 0.5); };
+        project.Initial("Ц", {5000.0, 5000.0});
+        std::vector<std::string> outer;
+        for (int k = 0; k < c.m_nOuter; ++k) {
+            const double angle = kTwoPi * k / c.m_nOuter + unit(random);
+            outer.push_back("О" + std::to_string(k + 1));
+            project.Initial(outer.back(), {5000.0 + 2000.0 * std::cos(angle), 5000.0 + 2000.0 * std::sin(angle)});
+        }
+        std::vector<std::string> targets;
+        for (int k = 0; k < c.m_nTargets; ++k) {
+            const double radius = 200.0 + 1500.0 * unit(random);
+            const double angle = kTwoPi * unit(random);
+            const CXY truth{5000.0 + radius * std::cos(angle), 5000.0 + radius * std::sin(angle)};
+            targets.push_back("т" + std::to_string(k + 1));
+            project.Unknown(targets.back(), truth, {truth.x + offset(), truth.y + offset()});
+        }
+        CPlanTask& task = project.Task();
+        auto sight = [&](const std::string& from, const std::vector<std::string>& to) {
+            auto created = std::make_unique<CStation>();
+            created->m_strName = from;
+            created->m_dDirectionError = 2.0;
+            CStation& station = *task.m_Stations.Add(std::move(created));
+            const double orientation = 6.0 * unit(random);
+            for (const std::string& target : to) {
+                CObservation& observation = station.m_Observations.emplace_back();
+                observation.m_strTarget = target;
+                observation.m_Direction.SetRadians(Wrap(Azimuth(project.True(from), project.True(target)) -
+                                                        orientation + noise(random) * kSecond));
+                if (target == "Ц") continue;
+                SetDistance(observation.m_Distance,
+                            Length(project.True(from), project.True(target)) + 0.003 * noise(random) / 2.0, 0.005);
+                observation.m_bHasDistance = true;
+            }
+            return &station;
+        };
+        CStation& centre = *sight("Ц", targets);
+        for (int o = 0; o < c.m_nOuter; ++o) {
+            std::vector<std::string> seen = {"Ц"};
+            for (int k = o; k < c.m_nTargets; k += c.m_nOuter) seen.push_back(targets[k]);
+            sight(outer[o], seen);
+        }
+        CObservation& blundered = centre.m_Observations[c.m_nTargets / 2];
+        blundered.m_Direction.SetRadians(Wrap(blundered.m_Direction.ToRadians() + 30.0 * kSecond));
+        centre.m_Observations[0].m_nDirectionState |= state_flags::kSwitchedOff;
+        centre.m_Observations[c.m_nTargets - 3].m_nDirectionState |= state_flags::kSwitchedOff;
+        task.m_nStatus = 1;
+        // The centre's trials are all updates, none rebuilt.
+        CTrialUpdater updater(project.m_Object, 0, kAllTasks);
+        ASSERT_TRUE(updater.IsReady());
+        for (uint32_t k = 0; k < centre.m_Observations.size(); ++k) {
+            if (IsSwitchedOff(centre.m_Observations[k].m_nDirectionState)) continue;
+            EXPECT_TRUE(updater.Evaluate({task.GetId(), CMeasureRecord::kStation, k, 0}).has_value()) << k;
+        }
+        ExpectUpdatedMatchesRebuilt(project.m_Object);
+    }
+}
+
 // Every measurement of the tasks as the search takes it, switched-off ones included.
 std::vector<CTrialMeasurement> EveryMeasurement(CSurveyObject& object) {
     std::vector<CTrialMeasurement> trials;
