@@ -64,7 +64,7 @@ void WriteStatement(CPerpStakeOutTask& task, const CPointCatalog& control, const
     const double dY = end->m_dY - start->m_dY;
     CAngleValue base;
     SetSideDirection(base, dX, dY);  // stays 0 for a base of coincident points
-    sink.AddText(Format(kBaseDirection, FormatAngleCompact(base)));
+    sink.AddText(Format(kBaseDirection, FormatAngleDms(base)));
     sink.AddText(Format(kBaseLength, SideLength(dX, dY)));
     sink.AddText("");
 

@@ -34,7 +34,7 @@ void WriteStatement(CPerpTask& task, CReportSink& report) {
     CAngleValue base;
     base.SetRadians(BaseDirection(task));
     report.AddText(Format(" Дирекционный угол от начальной точки на конечную точку базисной линии - %s",
-                          FormatAngleCompact(base)));
+                          FormatAngleDms(base)));
     report.AddText(Format(" Расстояние от начальной точки до конечной точки базисной линии - %.3lf",
                           BaseLength(task)));
     report.AddText("");

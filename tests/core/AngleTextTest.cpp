@@ -64,21 +64,21 @@ struct CCompactCase {
     const char* m_szText;
 };
 
-TEST(FormatAngleCompact, Table) {
+TEST(FormatAngleDms, Table) {
     const CCompactCase cases[] = {
-        {12, 5, 7.3, "12d5'07.30\""},
-        {0, 0, 4.25, "04.25\""},
-        {12, 0, 0, "12d00.00\""},
-        {0, 30, 0, "30'00.00\""},
-        {12, 5, 59.996, "12d6'00.00\""},  // seconds that would print as 60.00 carry
-        {10, 59, 59.999, "11d00.00\""},
-        {359, 59, 59.996, "00.00\""},    // a full turn is the direction 0
-        {1, 1, 12.346, "1d1'12.35\""},
+        {12, 5, 7.3, "12°05'07.30\""},
+        {0, 0, 4.25, "0°00'04.25\""},
+        {59, 0, 13.11, "59°00'13.11\""},
+        {0, 30, 0, "0°30'00.00\""},
+        {12, 5, 59.996, "12°06'00.00\""},  // seconds that would print as 60.00 carry
+        {10, 59, 59.999, "11°00'00.00\""},
+        {359, 59, 59.996, "0°00'00.00\""},  // a full turn is the direction 0
+        {1, 1, 12.346, "1°01'12.35\""},
     };
     for (const CCompactCase& c : cases) {
         CAngleValue angle;
         angle.SetDms(c.m_nDegrees, c.m_nMinutes, c.m_dSeconds);
-        EXPECT_EQ(FormatAngleCompact(angle), c.m_szText);
+        EXPECT_EQ(FormatAngleDms(angle), c.m_szText);
     }
 }
 

@@ -105,6 +105,18 @@ TEST(Format, BlankValuesFillTheirWidthWithBlanks) {
     EXPECT_EQ(Format("|%7.2lf|%e|%-4g|", inf, -inf, std::numeric_limits<double>::quiet_NaN()), "|       ||    |");
 }
 
+TEST(Format, FittedNumbersStayInsideTheirBox) {
+    const struct {
+        double m_dValue;
+        const char* m_szText;
+    } cases[] = {
+        {12345.6789, "12345.679"}, {123456.789, "123456.79"}, {1234567.89, "1234567.9"},
+        {123456789.0, "123456789"}, {1234567890.0, "*********"}, {-0.5, "   -0.500"},
+        {std::numeric_limits<double>::infinity(), "         "},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatFitted(c.m_dValue, 9, 3), c.m_szText) << c.m_dValue;
+}
+
 TEST(Format, ExtraArgumentsAreIgnored) {
     EXPECT_EQ(Format("%d", 1, 2, "three"), "1");
 }

@@ -174,14 +174,10 @@ CAngleValue ParseAngle(std::string_view text) {
     return angle;
 }
 
-std::string FormatAngleCompact(const CAngleValue& angle) {
-    constexpr int kCompactDecimals = 2;
-    const CPrintedAngle printed = PrintedAngle(angle, kCompactDecimals, true);
-    std::string text;
-    if (printed.m_nDegrees != 0) text += Format("%dd", printed.m_nDegrees);
-    if (printed.m_nMinutes != 0) text += Format("%d'", printed.m_nMinutes);
-    text += Format("%05.2lf\"", printed.m_dLast);
-    return text;
+std::string FormatAngleDms(const CAngleValue& angle) {
+    constexpr int kDecimals = 2;
+    const CPrintedAngle printed = PrintedAngle(angle, kDecimals, true);
+    return Format("%d°%02d'%05.2lf\"", printed.m_nDegrees, printed.m_nMinutes, printed.m_dLast);
 }
 
 std::string FormatNumberSpec(int decimals) {

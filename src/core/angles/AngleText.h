@@ -17,9 +17,9 @@ CAngleValue ParseAngle(std::string_view text);
 // infinity when one is no finite number, 0 for "" and "#".
 double LargestAnglePiece(std::string_view text);
 
-// "12d5'07.30\"": degrees when not 0, minutes when not 0, always the seconds as %05.2lf
-// (seconds that would print as 60.00 are carried: 12d5'59.999" is 12d6'00.00").
-std::string FormatAngleCompact(const CAngleValue& angle);
+// "12°05'07.30\"": degrees, minutes and seconds as a surveyor writes them, the seconds to
+// hundredths (seconds that would print as 60.00 are carried: 12°05'59.999" is 12°06'00.00").
+std::string FormatAngleDms(const CAngleValue& angle);
 
 // "%.3lf" for decimals = 3.
 std::string FormatNumberSpec(int decimals);

@@ -67,3 +67,9 @@ std::string Format(std::string_view format, const Args&... args) {
 
 // Number of code points in a UTF-8 text (a malformed byte counts as one character).
 size_t Utf8Length(std::string_view text);
+
+// A fixed-point number right-aligned in exactly width characters with at most the given
+// decimals, for the boxes of the statements: fewer decimals when the number is too long for
+// its box, "*" across the width when even its whole part is. A value that is no number prints
+// as blanks.
+std::string FormatFitted(double value, int width, int decimals);

@@ -24,12 +24,15 @@ void WritePrecisionStatement(const CPrecisionEstimate& estimate, CReportSink& re
     report.AddText(rule);
     for (const CPrecisionRow& row : estimate.m_Rows) {
         if (row.m_bFirstOfPoint)
-            report.AddText(Format("| %12s | %10.3lf | %9.3lf | %9.3lf | %9.3lf | %9.3lf | %12.3lf | %12s |\n",
-                                  NameOf(row.m_pPoint), row.m_dM, row.m_dMx, row.m_dMy, row.m_dMs, row.m_dT,
-                                  row.m_dMa, NameOf(row.m_pOther)));
+            report.AddText(Format("| %12s | %s | %s | %s | %s | %s | %s | %12s |\n", NameOf(row.m_pPoint),
+                                  FormatFitted(row.m_dM, 10, 3), FormatFitted(row.m_dMx, 9, 3),
+                                  FormatFitted(row.m_dMy, 9, 3), FormatFitted(row.m_dMs, 9, 3),
+                                  FormatFitted(row.m_dT, 9, 3), FormatFitted(row.m_dMa, 12, 3),
+                                  NameOf(row.m_pOther)));
         else
-            report.AddText(Format("|                                                   | %9.3lf | %9.3lf | %12.3lf | %12s |\n",
-                                  row.m_dMs, row.m_dT, row.m_dMa, NameOf(row.m_pOther)));
+            report.AddText(Format("|                                                   | %s | %s | %s | %12s |\n",
+                                  FormatFitted(row.m_dMs, 9, 3), FormatFitted(row.m_dT, 9, 3),
+                                  FormatFitted(row.m_dMa, 12, 3), NameOf(row.m_pOther)));
     }
     report.AddText(rule);
 }

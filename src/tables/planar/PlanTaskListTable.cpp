@@ -45,7 +45,8 @@ void CPlanTaskListTable::Fill() {
 
 void CPlanTaskListTable::ShowTask(int row, const CPlanTask& task) {
     SetText(row, kColNumber, -1, std::to_string(task.GetId()));
-    SetText(row, kColName, -1, task.GetDisplayName());
+    // An untitled task reads as the tree names it ("Задача 2").
+    SetText(row, kColName, -1, PlanTaskNodeText(task));
     SetCheck(row, kColComputed, -1, (task.m_nStatus & 0xFFFFu) != 0);
     SetCheck(row, kColDraw, -1, task.m_bTaskFlag);
 }
@@ -91,7 +92,7 @@ bool CPlanTaskListTable::OnRecordChange(EGridChange change, int row, int column,
         if (!task) return false;
         if (column == kColName) {
             task->m_strName = GetText(row, kColName, -1);
-            SetText(row, kColName, -1, task->GetDisplayName());  // a cleared name shows as the list shows it
+            SetText(row, kColName, -1, PlanTaskNodeText(*task));  // a cleared name reads as the tree names it
             NotifyOutline(kNodePlanTask, task->GetId(), 0, EOutlineChange::Changed, PlanTaskNodeText(*task));
         } else if (column == kColDraw) {
             task->m_bTaskFlag = GetCheck(row, kColDraw, -1);

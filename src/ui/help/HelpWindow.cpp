@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "frame/HelpTopics.h"
@@ -67,7 +69,7 @@ CHelpWindow::CHelpWindow(const QString& folder, QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(bar);
     layout->addWidget(m_pBrowser);
-    resize(760, 640);
+    FitScreen();
     UpdateTitle();
 }
 
@@ -92,6 +94,26 @@ void CHelpWindow::ShowTopic(const std::string& topic) {
     show();
     raise();
     activateWindow();
+}
+
+// The manual opens within the screen it is on, title bar and borders included, also on a
+// 1024 x 768 screen with a panel.
+void CHelpWindow::FitScreen() {
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    // Before the first show the window manager's frame is not known yet: leave room for one.
+    const QSize frame(16, 48);
+    const QSize size = QSize(760, 640).boundedTo(available.size() - frame);
+    resize(size);
+    QRect placed(pos(), size + frame);
+    if (!available.contains(placed)) {
+        placed.moveRight(std::min(placed.right(), available.right()));
+        placed.moveBottom(std::min(placed.bottom(), available.bottom()));
+        placed.moveLeft(std::max(placed.left(), available.left()));
+        placed.moveTop(std::max(placed.top(), available.top()));
+        move(placed.topLeft());
+    }
 }
 
 QString CHelpWindow::CurrentPage() const {

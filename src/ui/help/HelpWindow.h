@@ -37,6 +37,7 @@ public:
 
 private:
     void UpdateTitle();
+    void FitScreen();
 
     QString m_strFolder;
     QTextBrowser* m_pBrowser;

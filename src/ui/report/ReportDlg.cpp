@@ -7,6 +7,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 #include "core/Prompt.h"
 #include "report/ReportWindowTexts.h"
@@ -99,10 +101,21 @@ void CReportDlg::showEvent(QShowEvent* event) {
 }
 
 void CReportDlg::ShowReport() {
+    FitWidestLine();
     show();
     raise();
     activateWindow();
     m_pView->setFocus(Qt::OtherFocusReason);
+}
+
+// A statement's box is read whole: the window opens as wide as its widest line, within the
+// screen it is on (an open window keeps the width the user gave it).
+void CReportDlg::FitWidestLine() {
+    if (isVisible() || m_pView->Lines().empty()) return;
+    int wanted = m_pView->WidthForWidestLine();
+    if (const QScreen* screen = (parentWidget() ? parentWidget()->screen() : this->screen()))
+        wanted = std::min(wanted, screen->availableGeometry().width() - (frameGeometry().width() - width()));
+    if (wanted > width()) resize(wanted, height());
 }
 
 void CReportDlg::keyPressEvent(QKeyEvent* event) {

@@ -65,6 +65,7 @@ protected:
 private:
     void AddCommand(const char* text, void (CReportDlg::*slot)());
     void LayOut();
+    void FitWidestLine();
     void EnableCommands();
     std::optional<CReportSaveChoice> AskSaveFile();
     bool AskPrinter(QPrinter& printer);

@@ -1,6 +1,8 @@
 #include "ui/report/ReportPrinter.h"
 
 #include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -33,6 +35,13 @@ qreal FitWidthScale(const std::vector<std::string>& lines, const QFontMetricsF& 
 }  // namespace
 
 bool PrintReportLines(const std::vector<std::string>& lines, QPagedPaintDevice& device) {
+    // Paper is held and bound at its left edge: the text starts at least 15 mm in.
+    constexpr qreal kLeftMarginMm = 15.0;
+    QMarginsF margins = device.pageLayout().margins(QPageLayout::Millimeter);
+    if (margins.left() < kLeftMarginMm) {
+        margins.setLeft(kLeftMarginMm);
+        device.setPageMargins(margins, QPageLayout::Millimeter);
+    }
     QPainter painter;
     if (!painter.begin(&device)) return false;
     const QFont font = ReportFont();

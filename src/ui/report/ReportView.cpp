@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <optional>
 
+#include "core/text/Format.h"
 #include "ui/ports/QtText.h"
 #include "ui/report/ReportType.h"
 
@@ -40,6 +41,20 @@ CReportView::CReportView(QWidget* parent) : QAbstractScrollArea(parent) {
     viewport()->setCursor(Qt::IBeamCursor);
     verticalScrollBar()->setSingleStep(1);
     MeasureFont();
+}
+
+int CReportView::WidthForWidestLine() const {
+    // The report font has one advance for every character: the longest line is the widest.
+    const std::string* longest = nullptr;
+    size_t characters = 0;
+    for (const std::string& line : Lines())
+        if (const size_t length = Utf8Length(line); length > characters) {
+            characters = length;
+            longest = &line;
+        }
+    const QFontMetrics metrics(font());
+    const int text = longest ? metrics.horizontalAdvance(ReportLineText(*longest)) : 0;
+    return kLeftMargin + text + metrics.averageCharWidth() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
 }
 
 void CReportView::MeasureFont() {

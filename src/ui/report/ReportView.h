@@ -26,6 +26,8 @@ public:
     void Refresh();
 
     const std::vector<std::string>& Lines() const { return m_Text.GetLines(); }
+    // The width the view needs to show its widest line whole, frame and scroll bar included.
+    int WidthForWidestLine() const;
     int FirstLine() const;
     int LineHeight() const { return m_nLineHeight; }
     CReportLayout Layout() const;

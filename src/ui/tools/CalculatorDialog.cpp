@@ -18,7 +18,9 @@ namespace {
 constexpr ECalcAngle kAngles[] = {ECalcAngle::A, ECalcAngle::B, ECalcAngle::R};
 constexpr ECalcField kFields[] = {ECalcField::Degrees, ECalcField::Minutes, ECalcField::Seconds};
 // The signs beside the degree, minute and second fields.
-const char* const kSigns[] = {"o", "'", "\""};
+const char* const kSigns[] = {"°", "'", "\""};
+// What each row of fields holds.
+const char* const kRowLabels[] = {"Угол A:", "Угол B:", "Результат R:"};
 
 int IndexOf(ECalcAngle which) { return static_cast<int>(which); }
 int IndexOf(ECalcField field) { return static_cast<int>(field); }
@@ -43,9 +45,9 @@ CCalculatorDlg::CCalculatorDlg(QWidget* parent)
     : QDialog(parent), m_pValue(new QLineEdit(this)), m_pSeconds(new QCheckBox(QString::fromUtf8("Секунды"), this)) {
     setWindowTitle(QString::fromUtf8("Калькулятор угловых величин"));
 
-    // One grid: the fields of A, B and R with their signs (columns 0 to 5; a line sets the
-    // result apart), the value V below them, and the buttons to their right (columns 7 to 9),
-    // each row's buttons beside the row they mostly act on.
+    // One grid: each row's label (column 0), the fields of A, B and R with their signs
+    // (columns 1 to 6; a line sets the result apart), the value V below them, and the buttons
+    // to their right (columns 8 to 10), each row's buttons beside the row they mostly act on.
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
     const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
@@ -60,30 +62,35 @@ CCalculatorDlg::CCalculatorDlg(QWidget* parent)
             if (which != ECalcAngle::R)
                 connect(edit, &QLineEdit::editingFinished, this, [this, which, field] { CommitField(which, field); });
             m_Fields[IndexOf(which)][IndexOf(field)] = edit;
-            const int column = 2 * IndexOf(field);
+            const int column = 1 + 2 * IndexOf(field);
             grid->addWidget(edit, row, column);
             grid->addWidget(new QLabel(QString::fromUtf8(kSigns[IndexOf(field)]), this), row, column + 1,
                             Qt::AlignLeft | Qt::AlignTop);
         }
     }
+    for (ECalcAngle which : kAngles) {
+        const int row = which == ECalcAngle::R ? 3 : IndexOf(which);
+        grid->addWidget(new QLabel(QString::fromUtf8(kRowLabels[IndexOf(which)]), this), row, 0);
+    }
+    grid->addWidget(new QLabel(QString::fromUtf8("Число V:"), this), 4, 0);
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    grid->addWidget(line, 2, 0, 1, 6);
-    grid->addWidget(m_pValue, 4, 0, 1, 6);
-    grid->setColumnMinimumWidth(6, 12);
+    grid->addWidget(line, 2, 0, 1, 7);
+    grid->addWidget(m_pValue, 4, 1, 1, 6);
+    grid->setColumnMinimumWidth(7, 12);
 
     QPushButton* add = AddButton(" + ", &CAngleCalculator::Add);
     add->setDefault(true);
-    grid->addWidget(add, 0, 7);
-    grid->addWidget(AddButton(" ---  ", &CAngleCalculator::Subtract), 0, 8);
-    grid->addWidget(AddButton(" C ", &CAngleCalculator::Clear), 0, 9);
-    grid->addWidget(AddButton("Аргумент", &CAngleCalculator::TakeResult), 3, 7);
-    grid->addWidget(AddButton("Rad", &CAngleCalculator::ToRadians), 3, 8);
-    grid->addWidget(AddButton("Deg", &CAngleCalculator::FromRadians), 3, 9);
-    grid->addWidget(AddButton("Cos", &CAngleCalculator::Cos), 4, 7);
-    grid->addWidget(AddButton("Sin", &CAngleCalculator::Sin), 4, 8);
-    grid->addWidget(AddButton("Tg", &CAngleCalculator::Tan), 4, 9);
+    grid->addWidget(add, 0, 8);
+    grid->addWidget(AddButton(" ---  ", &CAngleCalculator::Subtract), 0, 9);
+    grid->addWidget(AddButton(" C ", &CAngleCalculator::Clear), 0, 10);
+    grid->addWidget(AddButton("Аргумент", &CAngleCalculator::TakeResult), 3, 8);
+    grid->addWidget(AddButton("Rad", &CAngleCalculator::ToRadians), 3, 9);
+    grid->addWidget(AddButton("Deg", &CAngleCalculator::FromRadians), 3, 10);
+    grid->addWidget(AddButton("Cos", &CAngleCalculator::Cos), 4, 8);
+    grid->addWidget(AddButton("Sin", &CAngleCalculator::Sin), 4, 9);
+    grid->addWidget(AddButton("Tg", &CAngleCalculator::Tan), 4, 10);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_pSeconds);

@@ -50,6 +50,18 @@ void CLeftView::BuildTree(const CSurveyObject& object) {
     m_Outline.Walk([this](const COutlineNode& node, int) { AddItem(node); });
 }
 
+std::vector<uint32_t> CLeftView::ExpandedKeys() const {
+    std::vector<uint32_t> keys;
+    for (const auto& [key, item] : m_Items)
+        if (item->isExpanded()) keys.push_back(key);
+    return keys;
+}
+
+void CLeftView::ExpandKeys(const std::vector<uint32_t>& keys) {
+    for (const uint32_t key : keys)
+        if (QTreeWidgetItem* item = ItemOf(key)) item->setExpanded(true);
+}
+
 void CLeftView::OnOutlineChange(const COutlineChange& change) {
     if (!m_Outline.Apply(change)) return;
     const uint32_t key = OutlineKeyOf(change);

@@ -4,6 +4,7 @@
 // change notifications add, remove, rename and move items without building the tree again.
 
 #include <QTreeWidget>
+#include <vector>
 #include <cstdint>
 #include <unordered_map>
 
@@ -19,6 +20,9 @@ public:
 
     // Builds the outline of the object anew; no item is selected afterwards.
     void BuildTree(const CSurveyObject& object);
+    // The nodes shown open, and opening them again after the tree was built anew (a merge).
+    std::vector<uint32_t> ExpandedKeys() const;
+    void ExpandKeys(const std::vector<uint32_t>& keys);
     void OnOutlineChange(const COutlineChange& change) override;
 
     // Selects the item of the key (and so shows its node); false when there is none.

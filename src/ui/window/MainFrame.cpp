@@ -115,7 +115,12 @@ void CMainFrame::CreateActions() {
             action->setIcon(style()->standardIcon(icon));
         else
             action->setIcon(ToolIcon(id));
-        connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+        connect(action, &QAction::triggered, this, [this, id] {
+            // The hint of the button pressed has done its work: the bar is free for what the
+            // command has to say.
+            statusBar()->clearMessage();
+            RunCommand(id);
+        });
         m_Actions[id] = action;
         addAction(action);  // its shortcut works wherever the focus is
     }

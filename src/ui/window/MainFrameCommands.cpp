@@ -137,9 +137,11 @@ void CMainFrame::MergeProject() {
     CMergeOptions options;
     options.m_nGroups = ChosenMergeGroups(offered, *chosen);
     const uint32_t shown = m_pContent->GetNodeKey();
+    const std::vector<uint32_t> expanded = m_pTree->ExpandedKeys();
     DetachViews();
     m_pDocument->Merge(std::move(source), options);
     RefreshViews();
+    m_pTree->ExpandKeys(expanded);
     if (shown != 0 && NodeKindOf(shown) != kNodeScheme) SelectNode(shown);
 }
 

@@ -148,11 +148,13 @@ TEST(StatementLayout, PrecisionBoxLinesHaveTheRuleWidth) {
                 {&points[0], &points[1], true, 0.0123, 0.0081, 0.0092, 0.0102, 44044.1, 4.6789},
                 {&points[0], &points[2], false, 0.0, 0.0, 0.0, 0.0113, 25955.6, 17.25},
                 {&points[1], &points[0], true, 0.0211, 0.015, 0.0148, 0.0102, 44044.1, 4.6789},
+                // Ms/S of a short, precise side: beyond 100000 on nearly every real network.
+                {&points[2], &points[0], true, 0.0021, 0.0015, 0.0014, 0.0003, 1234567.8, 0.4},
             };
             CReportText report;
             WritePrecisionStatement(estimate, report);
             const std::string what = Format("%s names of %d", script.m_pszName, static_cast<int>(length));
-            EXPECT_EQ(CheckBoxes(report.GetLines(), {107}, what), 6u) << what;
+            EXPECT_EQ(CheckBoxes(report.GetLines(), {107}, what), 7u) << what;
         }
 }
 

@@ -19,7 +19,7 @@ TEST_F(PlanTaskListTableTest, ColumnsAndOneRowPerTask) {
     m_Object.m_PlanTasks.Add(std::make_unique<CPlanTask>());
     auto table = OpenList();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(ListTable(*table), "№\tОписание задачи\tОтрисовка\n1\tСеть\t[x]\n2\tЗадача без названия\t[x]\n");
+    EXPECT_EQ(ListTable(*table), "№\tОписание задачи\tОтрисовка\n1\tСеть\t[x]\n2\tЗадача 2\t[x]\n");
     EXPECT_TRUE(table->IsReadOnly(0, kNumber, -1));
     EXPECT_TRUE(table->IsReadOnly(0, kComputed, -1));
     EXPECT_FALSE(table->GetColumn(kComputed)->Options().m_bVisible);
@@ -58,7 +58,8 @@ TEST_F(PlanTaskListTableTest, AnEmptyListShowsOneUntitledRowThatBecomesATaskWith
     const CPlanTask& task = m_Object.m_PlanTasks[0];
     EXPECT_EQ(task.m_strName, "");
     EXPECT_TRUE(task.m_bTaskFlag);
-    EXPECT_EQ(ListTable(*table), "№\tОписание задачи\tОтрисовка\n1\tЗадача без названия\t[x]\n");
+    // The task reads as its tree node names it.
+    EXPECT_EQ(ListTable(*table), "№\tОписание задачи\tОтрисовка\n1\tЗадача 1\t[x]\n");
     ASSERT_EQ(m_Outline.m_Changes.size(), 1u);
     EXPECT_TRUE(SameChange(m_Outline.m_Changes[0], {kNodePlanTask, 1, 0, EOutlineChange::Added, "Задача 1"}));
 }

@@ -3,6 +3,7 @@
 // (Shift+F1) opens the page of the thing clicked next.
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -147,4 +148,14 @@ TEST(HelpWindowAlone, SaysWhereThePagesWereLookedForWhenThereAreNone) {
     EXPECT_TRUE(help.Browser()->toPlainText().startsWith(QString::fromUtf8("Страницы помощи не найдены.")));
     EXPECT_EQ(help.windowTitle(), QString::fromUtf8("Помощь TAV"));
     EXPECT_TRUE(help.CurrentPage().isEmpty());
+}
+
+// The offscreen screen is 800 x 600: the manual's 760 x 640 would run off its bottom.
+TEST(HelpWindowAlone, OpensWithinTheScreen) {
+    CHelpWindow help(QString{});
+    help.ShowTopic("index.html");
+    const QRect available = help.screen()->availableGeometry();
+    EXPECT_LE(help.width(), available.width());
+    EXPECT_LE(help.height() + 40, available.height());  // room for the title bar
+    EXPECT_TRUE(available.contains(help.geometry())) << help.geometry().y() << " " << help.geometry().height();
 }

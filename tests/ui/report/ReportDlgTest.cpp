@@ -1,6 +1,7 @@
 // The report window as the computations and the user meet it: the sink, closing and showing
 // again, the layout, saving in both encodings and printing, with the dialogs replaced by hooks.
 #include <QApplication>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "support/RecordingPrompt.h"
 #include "ui/ports/QtText.h"
 #include "ui/report/ReportDlg.h"
+#include "ui/report/ReportPrinter.h"
 #include "ui/report/ReportView.h"
 
 namespace fs = std::filesystem;
@@ -71,6 +73,27 @@ TEST_F(ReportDlg, ShowsTheReportWithTheFocusInTheText) {
     EXPECT_FALSE(m_Dialog.isModal());
     EXPECT_EQ(m_Dialog.View().Lines(), (std::vector<std::string>{"Объект: Полигон", "", "Задача 1: Сеть"}));
     EXPECT_TRUE(m_Dialog.View().hasFocus());
+}
+
+// The precision statement's box is 107 characters: the window opens wide enough to read it
+// whole, and keeps the width the user gives it while it is open.
+TEST_F(ReportDlg, OpensWideEnoughForTheWidestLine) {
+    const std::string box = "+" + std::string(105, '-') + "+";
+    Report({"Ведомость оценки точности", box.c_str()});
+    const QFontMetrics metrics(m_Dialog.View().font());
+    EXPECT_GE(m_Dialog.View().viewport()->width(), metrics.horizontalAdvance(QString::fromStdString(box)));
+    m_Dialog.resize(300, m_Dialog.height());
+    Report({box.c_str()});
+    EXPECT_EQ(m_Dialog.width(), 300);
+}
+
+// Paper is held at its left edge: printing keeps at least 15 mm there whatever the page setup.
+TEST_F(ReportDlg, PrintsWithALeftMarginOfFifteenMillimetres) {
+    QPdfWriter writer(ToQt(PathOf("margin.pdf")));
+    writer.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+    ASSERT_TRUE(PrintReportLines({"Ведомость"}, writer));
+    EXPECT_NEAR(writer.pageLayout().margins(QPageLayout::Millimeter).left(), 15.0, 1e-6);
+    EXPECT_NEAR(writer.pageLayout().margins(QPageLayout::Millimeter).top(), 2.0, 1e-6);  // the rest as set
 }
 
 TEST_F(ReportDlg, CloseButtonInTheTopRightCornerAndTheTextBelowIt) {

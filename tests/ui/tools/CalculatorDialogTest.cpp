@@ -2,6 +2,7 @@
 // buttons pressed, R and V read back; refusals, the seconds mode and the single instance.
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -175,4 +176,14 @@ TEST(CalculatorWindow, OneCalculatorPerWindowAndHelpOnlyWhenGiven) {
     CCalculatorDlg* again = ShowCalculator(&owner);  // a closed one opens anew
     EXPECT_EQ(again->Field(ECalcAngle::A, ECalcField::Degrees)->text(), QStringLiteral("0"));
     EXPECT_EQ(owner.findChildren<CCalculatorDlg*>().size(), 1);
+}
+
+// Every row says what it holds, and the degree fields carry the degree sign.
+TEST_F(CalculatorDialogTest, RowsAreLabelledAndDegreesCarryTheirSign) {
+    QStringList texts;
+    for (const QLabel* label : m_Dialog.findChildren<QLabel*>()) texts << label->text();
+    for (const char* label : {"Угол A:", "Угол B:", "Результат R:", "Число V:"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(label))) << label;
+    EXPECT_EQ(texts.count(QString::fromUtf8("°")), 3);
+    EXPECT_FALSE(texts.contains(QStringLiteral("o")));
 }

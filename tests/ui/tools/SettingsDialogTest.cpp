@@ -19,7 +19,7 @@ namespace {
 
 const int kLaplaceRow = RowOf("Т-аргумент функции Лапласа:");
 const int kAngleFormatRow = RowOf("Формат угловых значений:");
-const int kAzimuthsRow = RowOf("Ввод Дирекционных углов:");
+const int kAzimuthsRow = RowOf("Ввод дирекционных углов:");
 const int kCodeLengthRow = RowOf("Длина кода:");
 const int kIterateRow = RowOf("Итерационное уравнивание:");
 

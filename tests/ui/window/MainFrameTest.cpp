@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -144,6 +145,18 @@ TEST_F(MainFrameTest, SaveAsThenMergeThroughTheDialogs) {
     EXPECT_NE(m_Frame.Tree()->ItemOf(kNodePointCatalog), nullptr);
 }
 
+// The tree is built anew after a merge: the nodes the user had opened stay open.
+TEST_F(MainFrameTest, AMergeKeepsTheOpenedNodesOpen) {
+    ASSERT_TRUE(m_Frame.OpenProject(kDemo));
+    const uint32_t task = CLeftView::KeyOf(m_Frame.Tree()->ItemOf(kNodePlanTasks)->child(0));
+    for (const uint32_t key : {static_cast<uint32_t>(kNodePlanTasks), task}) m_Frame.Tree()->ItemOf(key)->setExpanded(true);
+    AnswerNextDialog<CChecklistDialog>([](CChecklistDialog& dialog) { dialog.accept(); });
+    m_pDialogs->m_strMerge = kDemo;
+    m_Frame.RunCommand(kCmdMerge);
+    EXPECT_TRUE(m_Frame.Tree()->ItemOf(kNodePlanTasks)->isExpanded());
+    EXPECT_TRUE(m_Frame.Tree()->ItemOf(task)->isExpanded());
+}
+
 TEST_F(MainFrameTest, AModifiedProjectAsksBeforeItIsClosed) {
     ASSERT_TRUE(m_Frame.OpenProject(kDemo));
     m_Frame.Document().SetModifiedFlag(true);
@@ -224,4 +237,15 @@ TEST_F(MainFrameTest, CopyFromTheEditMenuTakesTheCurrentCellOfTheTable) {
     const CGridCell& current = sheet.GetCurrent();
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), sheet.GetText(current.m_nRow, current.m_nColumn, current.m_nSub));
     EXPECT_FALSE(QApplication::clipboard()->text().isEmpty());
+}
+
+// A button's hint is shown while the pointer is on it; once it is pressed the bar is free for
+// what the command has to say.
+TEST_F(MainFrameTest, AButtonsHintLeavesTheStatusBarWhenItIsPressed) {
+    QAction* fit = m_Frame.Action(kCmdFitObject);
+    QWidget* button = m_Frame.ToolBar(128)->widgetForAction(fit);
+    ASSERT_NE(button, nullptr);
+    m_Frame.statusBar()->showMessage(fit->statusTip());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(m_Frame.statusBar()->currentMessage().isEmpty()) << m_Frame.statusBar()->currentMessage().toStdString();
 }

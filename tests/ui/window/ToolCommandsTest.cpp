@@ -24,7 +24,7 @@ namespace {
 const QString kDemo = QStringLiteral(TAV_EXAMPLES_DIR "/demo.tvb");
 constexpr uint32_t kDemoStation = 0x0001018F;
 constexpr int kAzimuthGroup = 4;  // the "Дирекционный угол" columns of a station's table
-const int kAzimuthsRow = RowOf("Ввод Дирекционных углов:");
+const int kAzimuthsRow = RowOf("Ввод дирекционных углов:");
 const int kAngleFormatRow = RowOf("Формат угловых значений:");
 
 class ToolCommandsTest : public ::testing::Test {
