@@ -29,6 +29,9 @@ void CProjectDocument::OnNewDocument() {
     m_pObject = std::make_unique<CSurveyObject>();
     // A new project starts with the test levels the store keeps (the last ones a project set).
     LoadTestLevels(m_Profile, m_pObject->m_Settings);
+    // Angles are read off instruments and written in field books in degrees, minutes and
+    // seconds: a new project takes them so. (A project file says its own form.)
+    m_pObject->m_Settings.m_nAngleFormat = 1;
     m_Dropped.clear();
     m_strPathName.clear();
     m_strTitle.clear();

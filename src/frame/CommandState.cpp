@@ -25,6 +25,7 @@ CCommandState ContentCommandState(int id, const CContentState& state) {
         return result;
     case kCmdSecondsFormat:
         result.m_bChecked = state.m_bSecondsFlag;
+        result.m_strToolTip = state.m_bSecondsFlag ? kSecondsOnToolTip : kSecondsOffToolTip;
         return result;
     case kCmdAzimuthInput:
         result.m_bEnabled = state.m_nNodeKind == kNodePlanStation || state.m_nNodeKind == kNodePlanTraverse;

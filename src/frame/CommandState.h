@@ -3,6 +3,7 @@
 // rules the menus and tool bars follow, decided from what the content view shows.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // What the content view shows when the window asks.
@@ -20,7 +21,12 @@ struct CContentState {
 struct CCommandState {
     bool m_bEnabled = true;
     bool m_bChecked = false;
+    std::string m_strToolTip;  // what the button says of its state ("": its own tool tip)
 };
+
+// The tool tips of "Формат угловых значений": which form of angles is on.
+inline constexpr const char* kSecondsOnToolTip = "Ввод секунд включен: углы в градусах, минутах и секундах";
+inline constexpr const char* kSecondsOffToolTip = "Ввод секунд выключен: углы в градусах и минутах с долями";
 
 // The state of a command of the content view; commands the view does not decide are enabled.
 CCommandState ContentCommandState(int id, const CContentState& state);

@@ -120,6 +120,19 @@ int CGridSheet::FindRecord(int64_t recordId) const {
     return -1;
 }
 
+bool CGridSheet::HoldsUserValue(int position) const {
+    const int rowId = GetRowId(position);
+    bool holds = false;
+    ForEachValueColumn([&](int, int, const CGridColumn* column) {
+        holds = holds || (column->IsModified(rowId) && (column->GetKind() == kColumnCheck || !column->IsEmpty(rowId)));
+    });
+    return holds;
+}
+
+bool CGridSheet::IsRowUntouched(int position) const {
+    return IsRow(position) && GetRecordId(position) == kNoRecord && !HoldsUserValue(position);
+}
+
 // ---- Cells ----------------------------------------------------------------------------------
 
 CGridColumn* CGridSheet::CellColumn(int position, int column, int sub, int& rowId) const {

@@ -82,6 +82,10 @@ public:
     int64_t GetRecordId(int position) const;
     void SetRecordId(int position, int64_t recordId);
     int FindRecord(int64_t recordId) const;
+    // A cell of the row holds what the user typed or ticked (not a new row's own text).
+    bool HoldsUserValue(int position) const;
+    // A new row as it was added: bound to no record and holding nothing the user gave.
+    bool IsRowUntouched(int position) const;
 
     // ---- Cells (stored as given: no validation, no hook) ----------------------------------
     // "" for a cell, column or row that does not exist.

@@ -124,15 +124,6 @@ std::string CNodeTable::GetNoRoomMessage() const { return {}; }
 
 int CNodeTable::GetPointNameColumn() const { return -1; }
 
-bool CNodeTable::HoldsUserValue(int row) const {
-    const int rowId = GetRowId(row);
-    bool holds = false;
-    ForEachValueColumn([&](int, int, const CGridColumn* column) {
-        holds = holds || (column->IsModified(rowId) && (column->GetKind() == kColumnCheck || !column->IsEmpty(rowId)));
-    });
-    return holds;
-}
-
 bool CNodeTable::IsRowUnsaved(int row) const {
     const int name = GetPointNameColumn();
     if (name < 0 || !IsRow(row) || !GetText(row, name).empty()) return false;

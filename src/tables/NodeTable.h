@@ -136,8 +136,6 @@ private:
     // Makes the record of a row whose cell just took a value: the value outlives the showing
     // of the new record and then goes into it as an edit does.
     bool MakeRecord(const CGridCell& cell);
-    // A cell of the row holds what the user typed or ticked.
-    bool HoldsUserValue(int row) const;
 
     CTableContext& m_Context;
     uint8_t m_nTableId;

@@ -46,7 +46,7 @@ TEST_F(ProjectDocumentTest, NewDocumentReplacesTheObjectAndMarksRefresh) {
     EXPECT_FALSE(m_Doc.IsModified());
 }
 
-TEST_F(ProjectDocumentTest, NewDocumentTakesTheTestLevelsOfTheStore) {
+TEST_F(ProjectDocumentTest, NewDocumentTakesTheTestLevelsOfTheStoreAndAnglesWithSeconds) {
     m_Profile.WriteInt(profile::kTestSignificance, 1000);
     m_Profile.WriteInt(profile::kEllipseConfidence, 99000);
     m_Doc.OnNewDocument();
@@ -54,6 +54,7 @@ TEST_F(ProjectDocumentTest, NewDocumentTakesTheTestLevelsOfTheStore) {
     EXPECT_EQ(settings.m_dSignificance, 1.0);
     EXPECT_EQ(settings.m_dTestPower, 80.0);
     EXPECT_EQ(settings.m_dEllipseConfidence, 99.0);
+    EXPECT_EQ(settings.m_nAngleFormat, 1);  // degrees, minutes and seconds
 }
 
 TEST_F(ProjectDocumentTest, DeleteContentsLeavesAnEmptyObjectWithAnEmptyName) {

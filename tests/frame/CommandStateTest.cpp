@@ -57,9 +57,16 @@ TEST(CommandState, SchemeToolsPendingChangesAndTicks) {
     EXPECT_TRUE(ContentCommandState(kCmdShowChanges, table).m_bEnabled);
     EXPECT_TRUE(ContentCommandState(kCmdUndoPage, table).m_bEnabled);
 
-    table.m_bSecondsFlag = true;
-    EXPECT_TRUE(ContentCommandState(kCmdSecondsFormat, table).m_bChecked);
-    EXPECT_TRUE(ContentCommandState(kCmdSecondsFormat, table).m_bEnabled);
+    // "Формат угловых значений" is pressed while seconds are on, and its tool tip says the form.
+    for (const bool seconds : {true, false}) {
+        table.m_bSecondsFlag = seconds;
+        const CCommandState state = ContentCommandState(kCmdSecondsFormat, table);
+        EXPECT_EQ(state.m_bChecked, seconds);
+        EXPECT_TRUE(state.m_bEnabled);
+        EXPECT_EQ(state.m_strToolTip, seconds ? "Ввод секунд включен: углы в градусах, минутах и секундах"
+                                              : "Ввод секунд выключен: углы в градусах и минутах с долями");
+    }
+    EXPECT_EQ(ContentCommandState(kCmdFitObject, table).m_strToolTip, "");  // the others keep their own
 }
 
 TEST(CommandState, AzimuthInputOnlyOnStationsAndTraverses) {

@@ -13,10 +13,10 @@ namespace {
 using GridKeysTest = ControllerFixture;
 using Cell = CGridCell;
 
-TEST_F(GridKeysTest, TabWalksTheEditableCellsAndWrapsToTheNextRow) {
+TEST_F(GridKeysTest, TabWalksTheCellsThatTakeTypingAndWrapsTheArrowsStopOnChecksToo) {
     m_Grid.SetCurrentCell({0, 0, -1});
-    // Hidden and read-only columns are skipped; the check cell takes the current cell.
-    const Cell forward[] = {{0, 1, -1}, {0, 2, 0}, {0, 2, 1}, {0, 3, -1}, {1, 0, -1}, {1, 1, -1}};
+    // Hidden and read-only columns are skipped, and Tab goes over the check.
+    const Cell forward[] = {{0, 2, 0}, {0, 2, 1}, {0, 3, -1}, {1, 0, -1}, {1, 2, 0}};
     for (const Cell& expected : forward) {
         EXPECT_TRUE(m_Grid.OnKey(EGridKey::Tab));
         EXPECT_EQ(Current(), expected) << expected.m_nRow << "," << expected.m_nColumn << "," << expected.m_nSub;
@@ -26,14 +26,23 @@ TEST_F(GridKeysTest, TabWalksTheEditableCellsAndWrapsToTheNextRow) {
         m_Grid.OnKey(EGridKey::Tab, kGridShift);
         EXPECT_EQ(Current(), expected) << expected.m_nRow << "," << expected.m_nColumn << "," << expected.m_nSub;
     }
-    m_Grid.OnKey(EGridKey::Left);  // Left and Right walk alike
+    m_Grid.OnKey(EGridKey::Left);  // Left and Right walk every editable cell
     EXPECT_EQ(Current(), (Cell{0, 2, 0}));
+    m_Grid.OnKey(EGridKey::Left);
+    EXPECT_EQ(Current(), (Cell{0, 1, -1}));
     m_Grid.SetCurrentCell({0, 0, -1});
     m_Grid.OnKey(EGridKey::Tab, kGridShift);  // never before the first row
     EXPECT_EQ(Current(), (Cell{0, 0, -1}));
     m_Grid.SetCurrentCell({4, 3, -1});
     m_Grid.OnKey(EGridKey::Tab);  // never past the last row
     EXPECT_EQ(Current(), (Cell{4, 3, -1}));
+
+    // A table with nothing to type but checks: Tab goes from check to check.
+    for (const auto& [column, sub] : {std::pair{0, -1}, {2, 0}, {2, 1}, {3, -1}})
+        m_Sheet.GetColumn(column, sub)->Options().m_bReadOnly = true;
+    m_Grid.SetCurrentCell({0, 1, -1});
+    m_Grid.OnKey(EGridKey::Tab);
+    EXPECT_EQ(Current(), (Cell{1, 1, -1}));
 }
 
 // Home and End move rows where no text editor takes them: in the check column.
@@ -125,7 +134,6 @@ TEST_F(GridKeysTest, EveryMoveCommitsFirstAndARefusalCancelsIt) {
     m_Grid.OnKey(EGridKey::Tab);
     EXPECT_EQ(m_Sheet.GetText(1, 0), "Щё");
     EXPECT_TRUE(m_Grid.IsModified());
-    m_Grid.OnKey(EGridKey::Tab);
     EXPECT_EQ(Current(), (Cell{1, 2, 0}));
     Type("1e9");
     m_Grid.OnKey(EGridKey::Down);

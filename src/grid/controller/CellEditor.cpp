@@ -220,10 +220,12 @@ bool CCellEditor::HandleKey(EGridKey key, unsigned modifiers) {
         SelectField(m_nField + 1);
         return true;
     case EGridKey::Home:
+        if ((modifiers & kGridCtrl) != 0) return false;  // Ctrl+Home and Ctrl+End move rows
         if (fields) SelectField(0);
         else m_Text.SetCaret(0, extend);
         return true;
     case EGridKey::End:
+        if ((modifiers & kGridCtrl) != 0) return false;
         if (fields) SelectField(m_nFieldCount - 1);
         else m_Text.SetCaret(m_Text.GetLength(), extend);
         return true;
@@ -232,6 +234,9 @@ bool CCellEditor::HandleKey(EGridKey key, unsigned modifiers) {
         return true;
     case EGridKey::Backspace:
         Active().DeleteBackward();
+        return true;
+    case EGridKey::SelectAll:
+        Active().SelectAll();
         return true;
     case EGridKey::Space:
         Active().Insert(" ");

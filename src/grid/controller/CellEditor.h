@@ -89,10 +89,11 @@ public:
     const std::vector<std::string>& GetListItems() const { return m_ListItems; }
     int GetListIndex() const { return m_nListIndex; }
 
-    // The editing keys: Left, Right (Shift extends), Home, End, Delete, Backspace, Space and
-    // Escape (back to the text it was opened with); in field mode Left and Right go to the
-    // other fields and Home and End to the first and last. False for a key the editor does
-    // not take, and for Left or Right that would leave the text (the cell moves instead).
+    // The editing keys: Left, Right (Shift extends), Home, End, Delete, Backspace, Space,
+    // SelectAll (the whole text, or the whole field) and Escape (back to the text it was opened
+    // with); in field mode Left and Right go to the other fields and Home and End to the first
+    // and last. False for a key the editor does not take, for Home and End with Ctrl (rows
+    // move), and for Left or Right that would leave the text (the cell moves instead).
     bool HandleKey(EGridKey key, unsigned modifiers);
     // Typed characters (UTF-8); false when no text or field editor is open.
     bool HandleText(std::string_view utf8);

@@ -1,6 +1,7 @@
 #include "grid/controller/GridController.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "grid/columns/TextColumns.h"
 
@@ -8,6 +9,7 @@ void CGridController::SetSheet(CGridSheet* sheet) {
     m_pSheet = sheet;
     m_Editor.Close();
     m_nAnchor = -1;
+    m_RunStart = CGridCell();
     m_nSortColumn = -1;
     m_nSortSub = -1;
     m_bSortAscending = true;
@@ -106,6 +108,7 @@ void CGridController::PlaceEditorField(int field) {
 void CGridController::SetCurrentCell(const CGridCell& cell, bool extend) {
     if (!m_pSheet) return;
     m_Editor.Close();
+    m_RunStart = CGridCell();
     const int previous = m_pSheet->GetCurrent().m_nRow;
     m_pSheet->SetCurrent(cell);
     if (!m_pSheet->IsRow(cell.m_nRow)) return;
@@ -139,6 +142,25 @@ std::vector<CGridCell> CGridController::RowCells(int row) const {
     return cells;
 }
 
+bool CGridController::TakesTyping(const CGridCell& cell) const {
+    const CGridColumn* column = m_pSheet->GetColumn(cell.m_nColumn, cell.m_nSub);
+    return column && column->GetKind() != kColumnCheck && m_pSheet->IsCellEditable(cell);
+}
+
+CGridCell CGridController::FirstCellOfRow(int row) const {
+    const std::vector<CGridCell> cells = RowCells(row);
+    const auto typing = std::find_if(cells.begin(), cells.end(), [this](const CGridCell& cell) { return TakesTyping(cell); });
+    if (typing != cells.end()) return *typing;
+    return cells.empty() ? CGridCell() : FindEditableInRow(row, cells.front());
+}
+
+bool CGridController::IsLastTypingCell(const CGridCell& cell) const {
+    const std::vector<CGridCell> cells = RowCells(cell.m_nRow);
+    const auto found = std::find(cells.begin(), cells.end(), cell);
+    return found != cells.end() &&
+           std::none_of(found + 1, cells.end(), [this](const CGridCell& after) { return TakesTyping(after); });
+}
+
 CGridCell CGridController::FindEditableInRow(int row, const CGridCell& preferred) const {
     const CGridCell wanted{row, preferred.m_nColumn, preferred.m_nSub};
     if (m_pSheet->IsCellEditable(wanted)) return wanted;
@@ -164,9 +186,29 @@ bool CGridController::MoveToCell(const CGridCell& target, bool extend) {
     return true;
 }
 
-bool CGridController::MoveHorizontally(int direction, bool extend) {
+bool CGridController::HasTypingColumn() const {
+    for (const CGridCell& cell : RowCells(0)) {
+        const CGridColumn* column = m_pSheet->GetColumn(cell.m_nColumn, cell.m_nSub);
+        if (column->GetKind() != kColumnCheck && !column->Options().m_bReadOnly) return true;
+    }
+    return false;
+}
+
+bool CGridController::MoveHorizontally(int direction, bool extend, bool typingOnly) {
     if (!CommitEdit()) return false;
     const CGridCell current = m_pSheet->GetCurrent();
+    // A move along the row keeps (or starts) the row's run: Enter goes back under its start.
+    const CGridCell run = m_RunStart.m_nRow == current.m_nRow ? m_RunStart : current;
+    const auto stops = [this, typingOnly](const CGridCell& cell) {
+        return typingOnly ? TakesTyping(cell) : m_pSheet->IsCellEditable(cell);
+    };
+    if (!StepHorizontally(current, direction, extend, stops)) return false;
+    if (m_pSheet->GetCurrent().m_nRow == current.m_nRow) m_RunStart = run;
+    return true;
+}
+
+bool CGridController::StepHorizontally(const CGridCell& current, int direction, bool extend,
+                                       const std::function<bool(const CGridCell&)>& stops) {
     const std::vector<CGridCell> cells = RowCells(0);
     if (cells.empty()) return MoveToCell(CGridCell(), extend);
     const int count = static_cast<int>(cells.size());
@@ -188,38 +230,61 @@ bool CGridController::MoveHorizontally(int direction, bool extend) {
             index = direction > 0 ? 0 : count - 1;
         }
         const CGridCell cell{row, cells[static_cast<size_t>(index)].m_nColumn, cells[static_cast<size_t>(index)].m_nSub};
-        if (m_pSheet->IsCellEditable(cell)) return MoveToCell(cell, extend);
+        if (stops(cell)) return MoveToCell(cell, extend);
     }
 }
 
 bool CGridController::MoveVertically(int target, int direction, bool extend) {
     if (!CommitEdit()) return false;
     const CGridCell current = m_pSheet->GetCurrent();
+    return MoveToRow(target, direction, extend, [this, &current](int row) { return FindEditableInRow(row, current); });
+}
+
+bool CGridController::MoveToRow(int target, int direction, bool extend, const std::function<CGridCell(int)>& pick) {
+    const int from = m_pSheet->GetCurrent().m_nRow;
     target = std::clamp(target, 0, m_pSheet->GetLastRow());
     // The target row, else the next row beyond it that has an editable cell, else the
     // nearest such row between the target and the current row.
     for (int row = target; m_pSheet->IsRow(row); row += direction) {
-        const CGridCell cell = FindEditableInRow(row, current);
+        const CGridCell cell = pick(row);
         if (cell.m_nRow >= 0) return MoveToCell(cell, extend);
     }
-    for (int row = target - direction; row != current.m_nRow && m_pSheet->IsRow(row); row -= direction) {
-        const CGridCell cell = FindEditableInRow(row, current);
+    for (int row = target - direction; row != from && m_pSheet->IsRow(row); row -= direction) {
+        const CGridCell cell = pick(row);
         if (cell.m_nRow >= 0) return MoveToCell(cell, extend);
     }
     return MoveToCell(CGridCell(), extend);
 }
 
 bool CGridController::OnEnter(bool shift) {
-    if (!shift && m_bAutoAdd && m_pSheet->GetCurrent().m_nRow == m_pSheet->GetLastRow()) {
-        if (!CommitEdit()) return false;
+    if (shift) return MoveVertically(m_pSheet->GetCurrent().m_nRow - 1, -1, false);
+    const CGridCell current = m_pSheet->GetCurrent();
+    const CGridCell run = m_RunStart;
+    const bool lastCell = IsLastTypingCell(current);
+    if (!CommitEdit()) return false;
+    // A field book is typed row by row: the next row is entered from the cell where this row's
+    // typing began with Tab, or from its first cell after the last one; else Enter goes down.
+    std::function<CGridCell(int)> pick = [this, &current](int row) { return FindEditableInRow(row, current); };
+    if (run.m_nRow == current.m_nRow) {
+        pick = [this, &run](int row) { return FindEditableInRow(row, run); };
+    } else if (lastCell) {
+        pick = [this](int row) { return FirstCellOfRow(row); };
+    }
+    // On the last row a new row opens, unless this one is a new row still untouched: the rows
+    // would pile up empty.
+    const int row = m_pSheet->GetCurrent().m_nRow;
+    if (m_bAutoAdd && row == m_pSheet->GetLastRow() && !m_pSheet->IsRowUntouched(row)) {
         const int added = m_pSheet->AddUserRow();
         if (added >= 0) {
             PushRowChanged(EGridChange::Added, added);
             m_bModified = true;
         }
     }
-    const int direction = shift ? -1 : 1;
-    return MoveVertically(m_pSheet->GetCurrent().m_nRow + direction, direction, false);
+    if (row == m_pSheet->GetLastRow()) {
+        OpenEditor();  // no row below: the cell stays
+        return false;
+    }
+    return MoveToRow(row + 1, 1, false, pick);
 }
 
 void CGridController::ToggleCurrent() {
@@ -235,11 +300,12 @@ bool CGridController::OnKey(EGridKey key, unsigned modifiers) {
     const int row = m_pSheet->GetCurrent().m_nRow;
     switch (key) {
     case EGridKey::Tab:
-        MoveHorizontally(shift ? -1 : 1, false);
+        // From one value to type to the next: the checks between are for Space and the arrows.
+        MoveHorizontally(shift ? -1 : 1, false, HasTypingColumn());
         return true;
     case EGridKey::Left:
     case EGridKey::Right:
-        MoveHorizontally(key == EGridKey::Left ? -1 : 1, shift);
+        MoveHorizontally(key == EGridKey::Left ? -1 : 1, shift, false);
         return true;
     case EGridKey::Enter:
         OnEnter(shift);
@@ -254,7 +320,7 @@ bool CGridController::OnKey(EGridKey key, unsigned modifiers) {
     case EGridKey::PageDown:
         MoveVertically(row + m_nPageRows, 1, shift);
         return true;
-    case EGridKey::Home:
+    case EGridKey::Home:  // with Ctrl too: the editor leaves Ctrl+Home to the rows
         MoveVertically(0, 1, shift);
         return true;
     case EGridKey::End:

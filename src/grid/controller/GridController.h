@@ -6,6 +6,7 @@
 // tree node, column and sort news). Every move commits the open edit first; a refused commit
 // cancels the move and leaves the editor open.
 
+#include <functional>
 #include <vector>
 
 #include "grid/controller/CellEditor.h"
@@ -45,6 +46,13 @@ public:
 
     // ---- Events ---------------------------------------------------------------------------
     // A key; true when it was used. Ignored while the sheet has no rows.
+    // Tab and Shift+Tab go to the next and previous cell that takes typing (in a table of
+    // checks only, to every editable cell); Left and Right, where the editor lets them, to
+    // every editable cell, checks too. Enter (without Shift) goes to the row below: under the
+    // cell where the row's run of moves along it began, from the last cell that takes typing
+    // to the first one, else in the same column; on the last row it first adds a row (with
+    // the auto-add flag, and unless the row is a new one untouched). Home and End with Ctrl go
+    // to the first and last row from an open editor too; SelectAll selects the editor's text.
     bool OnKey(EGridKey key, unsigned modifiers = kGridNoModifier);
     // Typed characters (UTF-8) for the open editor; true when used.
     bool OnText(std::string_view utf8);
@@ -94,9 +102,24 @@ private:
     // The shown cells of a row in display order (the sub-columns of groups in their place).
     std::vector<CGridCell> RowCells(int row) const;
     CGridCell FindEditableInRow(int row, const CGridCell& preferred) const;
+    // An editable cell that takes typed text (not a check cell).
+    bool TakesTyping(const CGridCell& cell) const;
+    // Where typing a row begins: its first cell that takes typing, else its first editable cell.
+    CGridCell FirstCellOfRow(int row) const;
+    // No cell after this one in its row takes typing.
+    bool IsLastTypingCell(const CGridCell& cell) const;
     // Moves: each commits first and returns false when the edit was refused or nothing moved.
-    bool MoveHorizontally(int direction, bool extend);
+    // Along the row to the next cell where stops (past its end onto the next row, before its
+    // start onto the previous one); typingOnly stops only on cells that take typing.
+    bool MoveHorizontally(int direction, bool extend, bool typingOnly);
+    bool StepHorizontally(const CGridCell& current, int direction, bool extend,
+                          const std::function<bool(const CGridCell&)>& stops);
+    // A shown column that is neither a check nor read-only: Tab has somewhere to go.
+    bool HasTypingColumn() const;
     bool MoveVertically(int target, int direction, bool extend);
+    // To the cell pick chooses in the target row, else in the next row beyond it that has one,
+    // else in the nearest row between the target and the current row. Does not commit.
+    bool MoveToRow(int target, int direction, bool extend, const std::function<CGridCell(int)>& pick);
     bool MoveToCell(const CGridCell& target, bool extend);
     bool OnEnter(bool shift);
     void ToggleCurrent();
@@ -128,6 +151,9 @@ private:
     int m_nPageRows = 1;
     CGridScroll m_Scroll;
     int m_nAnchor = -1;
+    // Where the current row's run of moves along it (Tab, Shift+Tab, Left, Right) began; row
+    // -1 when the current cell was reached otherwise.
+    CGridCell m_RunStart;
     int m_nSortColumn = -1;
     int m_nSortSub = -1;
     bool m_bSortAscending = true;

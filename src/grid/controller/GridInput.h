@@ -4,7 +4,9 @@
 
 #include <string>
 
-enum class EGridKey { Tab, Enter, Up, Down, Left, Right, PageUp, PageDown, Home, End, Space, Insert, Delete, Backspace, Escape };
+// SelectAll is Ctrl+A; Home and End with Ctrl go to the first and last row even while a text
+// editor is open.
+enum class EGridKey { Tab, Enter, Up, Down, Left, Right, PageUp, PageDown, Home, End, Space, Insert, Delete, Backspace, Escape, SelectAll };
 
 // Modifier bits of a key or mouse event.
 enum EGridModifier : unsigned { kGridNoModifier = 0, kGridShift = 1, kGridCtrl = 2 };

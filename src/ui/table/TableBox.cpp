@@ -179,7 +179,7 @@ bool CTableBox::event(QEvent* event) {
     // The table's keys come here before the window's shortcuts (Insert, Delete, Ctrl+C ...).
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (GridKeyOf(key->key()) || IsCopyKey(*key) || IsTypedText(*key)) {
+        if (GridKeyOf(*key) || IsCopyKey(*key) || IsTypedText(*key)) {
             event->accept();
             return true;
         }
@@ -215,7 +215,7 @@ void CTableBox::keyPressEvent(QKeyEvent* event) {
         ShowDropDown(event->key() == Qt::Key_Space ? QString() : event->text());
     } else if (IsCopyKey(*event)) {
         m_Controller.RunCommand(gridcmd::kCopy);
-    } else if (const std::optional<EGridKey> key = GridKeyOf(event->key())) {
+    } else if (const std::optional<EGridKey> key = GridKeyOf(*event)) {
         if (!m_Controller.OnKey(*key, GridModifiersOf(*event))) {
             QAbstractScrollArea::keyPressEvent(event);
             return;

@@ -1,7 +1,8 @@
 #include "ui/table/TableKeys.h"
 
-std::optional<EGridKey> GridKeyOf(int qtKey) {
-    switch (qtKey) {
+std::optional<EGridKey> GridKeyOf(const QKeyEvent& event) {
+    if (event.matches(QKeySequence::SelectAll)) return EGridKey::SelectAll;
+    switch (event.key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab: return EGridKey::Tab;
     case Qt::Key_Return:

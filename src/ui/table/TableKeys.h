@@ -6,8 +6,9 @@
 
 #include "grid/controller/GridInput.h"
 
-// The grid key of a Qt key (Shift+Tab arrives as Backtab and is Tab), or none.
-std::optional<EGridKey> GridKeyOf(int qtKey);
+// The grid key of a Qt key event (Shift+Tab arrives as Backtab and is Tab; Ctrl+A is
+// SelectAll), or none.
+std::optional<EGridKey> GridKeyOf(const QKeyEvent& event);
 // Shift and Ctrl as the controller's modifier bits; Backtab carries Shift of its own.
 unsigned GridModifiersOf(const QKeyEvent& event);
 // Ctrl+C and Ctrl+Insert: copy the current cell.

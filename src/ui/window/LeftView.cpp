@@ -21,6 +21,8 @@ CLeftView::CLeftView(QWidget* parent) : QTreeWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformRowHeights(true);
     connect(this, &QTreeWidget::itemSelectionChanged, this, &CLeftView::OnSelectionChanged);
+    connect(this, &QTreeWidget::itemClicked, this, &CLeftView::NodeChosen);
+    connect(this, &QTreeWidget::itemActivated, this, &CLeftView::NodeChosen);
 }
 
 QTreeWidgetItem* CLeftView::AddItem(const COutlineNode& node) {

@@ -37,6 +37,9 @@ public:
 signals:
     // The node to show: the selected key after the selection rules.
     void NodeSelected(uint32_t shownKey);
+    // The user chose the selected item (a click on it, or Enter): the keyboard goes on to its
+    // content. Moving through the tree with the arrow keys chooses nothing.
+    void NodeChosen();
 
 private:
     QTreeWidgetItem* AddItem(const COutlineNode& node);

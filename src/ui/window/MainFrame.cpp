@@ -27,6 +27,7 @@
 #include "ui/print/FramePrinting.h"
 #include "ui/report/ReportDlg.h"
 #include "ui/scheme/SchemeWidget.h"
+#include "ui/table/TableBox.h"
 
 namespace {
 
@@ -249,6 +250,9 @@ void CMainFrame::CreatePanes() {
     setCentralWidget(m_pSplitH);
 
     connect(m_pTree, &CLeftView::NodeSelected, this, &CMainFrame::ShowNode);
+    connect(m_pTree, &CLeftView::NodeChosen, this, [this] {
+        if (!m_pContent->IsSchemeMode()) m_pContent->TableBox()->setFocus(Qt::OtherFocusReason);
+    });
     connect(m_pContent, &CCombiView::ProjectChanged, this, &CMainFrame::OnProjectChanged);
     connect(m_pContent, &CCombiView::TableSelectionChanged, this, &CMainFrame::UpdateCommandStates);
     // Queued: the node shown next replaces the model whose box is still handling the click.

@@ -237,6 +237,7 @@ void CMainFrame::UpdateCommandStates() {
         // A command the window cannot carry out yet is shown greyed rather than doing nothing.
         action->setEnabled(state.m_bEnabled && Handles(id));
         if (action->isCheckable() && id != kCmdToolBar && id != kCmdStatusBar) action->setChecked(state.m_bChecked);
+        if (!state.m_strToolTip.empty()) action->setToolTip(ToQt(state.m_strToolTip));
     }
     const ESchemeCursor tool = m_pContent->Scheme()->GetToolCursor();
     Action(kCmdZoomTool)->setChecked(tool == ESchemeCursor::Zoom);

@@ -148,6 +148,40 @@ TEST_F(StationObservationTableTest, RowsAddedInsertedAndDeletedFollowTheObservat
     EXPECT_TRUE(m_Outline.m_Changes.empty());  // observations are no tree nodes
 }
 
+// A field book typed with the keys alone: Tab goes over the direction's tick to the length,
+// Enter after the last value typed goes to the next name, on the last row in a new row.
+TEST_F(StationObservationTableTest, ObservationsAreTypedNameTabDirectionTabLengthEnter) {
+    auto table = OpenObservations();
+    CGridController controller;
+    controller.SetSheet(table.get());
+    controller.SetCurrentCell({1, kTarget, -1});
+    const auto type = [&controller](const char* text) { ASSERT_TRUE(controller.OnText(text)); };
+    controller.OnKey(EGridKey::Tab);
+    EXPECT_EQ(table->GetCurrent(), (CGridCell{1, kDirection, 0}));
+    controller.OnKey(EGridKey::Tab);
+    EXPECT_EQ(table->GetCurrent(), (CGridCell{1, kDistance, kLength}));
+    controller.OnKey(EGridKey::Enter);
+    EXPECT_EQ(table->GetCurrent(), (CGridCell{2, kTarget, -1}));
+    type("C");
+    controller.OnKey(EGridKey::Tab);
+    type("45");
+    controller.OnKey(EGridKey::Tab);
+    type("50");
+    controller.OnKey(EGridKey::Enter);
+    EXPECT_EQ(table->GetCurrent(), (CGridCell{3, kTarget, -1}));
+    ASSERT_EQ(m_pStation->m_Observations.size(), 3u);
+    EXPECT_EQ(Observation(2).m_strTarget, "C");
+    EXPECT_EQ(Observation(2).m_Direction.m_nDegrees, 45);
+    EXPECT_EQ(Observation(2).m_Distance.m_dSlope, 50.0);
+
+    controller.OnKey(EGridKey::Enter);  // the new row is untouched: no other below it
+    EXPECT_EQ(table->GetRowCount(), 4);
+    controller.SetCurrentCell({0, kVertical, -1});  // the last cell typed into: the next name
+    controller.OnKey(EGridKey::Enter);
+    EXPECT_EQ(table->GetCurrent(), (CGridCell{1, kTarget, -1}));
+    EXPECT_EQ(m_pStation->m_Observations.size(), 3u);
+}
+
 TEST_F(StationObservationTableTest, CommandsRunOnTheTaskOfTheStation) {
     auto table = OpenObservations();
     EXPECT_EQ(table->Run(ETableCommand::Calculate), 0);

@@ -109,9 +109,9 @@ TEST_F(TableBoxTest, APointTypedIntoTheCatalogueReachesTheObjectAndEnterAddsTheN
     ASSERT_NE(point, nullptr);
     EXPECT_DOUBLE_EQ(point->m_dX, 6070.25);
     EXPECT_DOUBLE_EQ(point->m_dY, 512.5);
-    // Enter on the last row added a row and went down to it, in the same column.
+    // Enter on the last row added a row and went down to it, under X where Tab set off.
     EXPECT_EQ(m_pTable->GetRowCount(), 2);
-    EXPECT_EQ(m_pTable->GetCurrent(), (CGridCell{1, kCoordinates, kY}));
+    EXPECT_EQ(m_pTable->GetCurrent(), (CGridCell{1, kCoordinates, kX}));
     EXPECT_GE(edited.count(), 3);
     EXPECT_TRUE(m_Prompt.m_Entries.empty());
 }
