@@ -286,7 +286,7 @@ std::string FormatArgs(std::string_view format, const std::vector<CFormatArg>& a
 }
 
 std::string FormatFitted(double value, int width, int decimals) {
-    if (!std::isfinite(value)) return std::string(static_cast<size_t>(std::max(width, 0)), ' ');
+    // A value that is no number already prints as blanks of the width (see IsBlankArg).
     for (int shown = decimals; shown >= 0; --shown) {
         std::string text = Format("%*.*f", width, shown, value);
         if (static_cast<int>(text.size()) <= width) return text;
