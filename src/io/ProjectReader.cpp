@@ -15,6 +15,7 @@
 #include "io/FieldSplitter.h"
 #include "io/ProjectFile.h"
 #include "io/ProjectTags.h"
+#include "io/ShortList.h"
 #include "io/SafeFile.h"
 #include "model/settings/Profile.h"
 #include "model/ValueLimits.h"
@@ -584,11 +585,7 @@ private:
     CProjectReadResult& m_Result;
 
     static std::string LineList(const std::vector<int>& lines) {
-        constexpr size_t kListed = 5;
-        std::string list;
-        for (size_t i = 0; i < lines.size() && i < kListed; ++i) list += (i > 0 ? ", " : "") + std::to_string(lines[i]);
-        if (lines.size() > kListed) list += Format(" и еще %d", static_cast<int>(lines.size() - kListed));
-        return list;
+        return ShortList(lines.size(), [&lines](size_t i) { return std::to_string(lines[i]); });
     }
 
     CSplitLine m_Line;

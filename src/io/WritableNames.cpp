@@ -8,6 +8,7 @@
 
 #include "core/text/Format.h"
 #include "core/text/NameText.h"
+#include "io/ShortList.h"
 #include "model/PointNames.h"
 #include "model/SurveyObject.h"
 
@@ -59,13 +60,9 @@ public:
 
     std::optional<std::string> Message() const {
         if (m_Changes.empty()) return std::nullopt;
-        constexpr size_t kListed = 5;
-        std::string list;
-        for (size_t i = 0; i < m_Changes.size() && i < kListed; ++i) {
-            if (i > 0) list += ", ";
-            list += "«" + VisibleName(m_Changes[i].first) + "» на «" + m_Changes[i].second + "»";
-        }
-        if (m_Changes.size() > kListed) list += Format(" и еще %d", static_cast<int>(m_Changes.size() - kListed));
+        const std::string list = ShortList(m_Changes.size(), [this](size_t i) {
+            return "«" + VisibleName(m_Changes[i].first) + "» на «" + m_Changes[i].second + "»";
+        });
         return Format(kPointNamesChanged, list);
     }
 
